@@ -1,0 +1,184 @@
+#include "runtime/audio.h"
+
+#include <fstream>
+#include <iostream>
+#include <set>
+
+AudioChannel musicChannel;
+AudioChannel menuEffectChannel;
+AudioChannel monsterEffectChannel;
+AudioChannel effectChannel;
+
+namespace {
+AudioMode currentMode = AudioMode::Silent;
+std::unique_ptr<std::ofstream> logFile;
+
+void record(const std::string& line) {
+  audioLog().push_back(line);
+  if (logFile) {
+    *logFile << line << '\n';
+    logFile->flush();
+  }
+}
+}  // namespace
+
+void setAudioMode(AudioMode mode) { currentMode = mode; }
+AudioMode audioMode() { return currentMode; }
+
+std::vector<std::string>& audioLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+void setAudioLogFile(const std::string& path) {
+  logFile = std::make_unique<std::ofstream>(path, std::ios::trunc);
+}
+
+AudioChannel::AudioChannel() {}
+
+void AudioChannel::applyVolume() {
+  if (music_) music_->setVolume(static_cast<float>(volume));
+  if (sound_) sound_->setVolume(static_cast<float>(volume));
+}
+
+void AudioChannel::lowerVolume(int n) {
+  volume = volume - n < 0 ? 0 : volume - n;
+  applyVolume();
+}
+
+void AudioChannel::raiseVolume(int n) {
+  volume = volume + n > 100 ? 100 : volume + n;
+  applyVolume();
+}
+
+void AudioChannel::playMusic(const std::string& path, bool loop, double flag) {
+  if (flag == 1 || path == currentTrack || flag != 0) return;
+  currentTrack = path;
+  musicLooping = loop;
+  record("music " + path + (loop ? " loop" : " once") + " volume " + std::to_string(volume));
+  if (currentMode != AudioMode::Real) return;
+  if (!music_) music_ = std::make_unique<sf::Music>();
+  music_->stop();
+  music_->openFromFile(path);
+  music_->setVolume(static_cast<float>(volume));
+  music_->play();
+  music_->setLoop(loop);
+}
+
+void AudioChannel::stopMusic() {
+  record("music stop");
+  if (music_) music_->stop();
+}
+
+void AudioChannel::stopEffect() {
+  if (sound_) sound_->stop();
+}
+
+void AudioChannel::playEffect(const std::string& id, double flag) {
+  if (flag != 0) return;
+  const auto found = effects.find(id);
+  if (found == effects.end()) {
+    std::cout << "INVALID ID: " << id << std::endl;
+    return;
+  }
+  lastEffect = id;
+  record("effect " + id + " " + name + " volume " + std::to_string(volume));
+  if (currentMode != AudioMode::Real || !found->second) return;
+  if (!sound_) sound_ = std::make_unique<sf::Sound>();
+  sound_->setBuffer(*found->second);
+  sound_->setVolume(static_cast<float>(volume));
+  sound_->play();
+}
+
+void AudioChannel::loadEffect(const std::string& path, const std::string& id) {
+  if (currentMode != AudioMode::Real) {
+    // Nothing is decoded; the bank still knows which ids it holds.
+    effects[id] = nullptr;
+    return;
+  }
+  auto buffer = std::make_unique<sf::SoundBuffer>();
+  if (!buffer->loadFromFile(path)) return;
+  if (sound_ && sound_->getBuffer() == effects[id].get()) sound_->resetBuffer();
+  effects[id] = std::move(buffer);
+}
+
+void AudioChannel::release() {
+  if (sound_) sound_->stop();
+  if (music_) music_->stop();
+  sound_.reset();
+  music_.reset();
+  effects.clear();
+}
+
+namespace {
+const char* const kListG1[] = {
+    "Stop", "GIContinue", "GISelect", "GISave", "GIUpgrade", "GIDeath", "GIItemGet", "GIItemRoll",
+    "GINewGame", "GIFootsteps", "GIFootstepsHeavy", "GIYes", "GINo", "GIItemEquip", "GIItemSalvage",
+    "GINewEvent", "GIBackpack", "GIChestUnlock", "GIHammerLight", "GIHammerMid", "GIHammerStrong",
+    "GIItemBuy", "GIItemSell", "GIPortal", "GIQuestDone", "GIRestock", "GISellBeer",
+    "GITavernUpgrade", "GIKeyDeposit", "GIKeyWithdraw", "GILevelUpSFX", "GITransition"};
+static_assert(std::size(kListG1) == 32);
+
+const char* const kListM[] = {"GISelectionA", "GISelectionB", "GISelectionC", "GISelectionD",
+                              "GISelectionE", "GISelectionF", "GISelectionG", "GIYes",
+                              "Flourish",     "ButtonForward", "ButtonBack"};
+static_assert(std::size(kListM) == 11);
+
+const char* const kMonsterAttacks[] = {"MAtk1", "MAtk2", "MAtk3", "MAtk4", "MUlt"};
+const char* const kClassLetters[] = {"B", "P", "A", "W", "D", "R"};
+const char* const kClassAttacks[] = {"Atk1a", "Atk2a", "Atk3as", "Atk3al", "Atk3af", "Atk1b",
+                                     "Atk2b", "Atk3bs", "Atk3bl", "Atk3bf", "Ult",   "Ult2"};
+const char* const kSkillSounds[] = {
+    "GHeal", "GHealPitchUp", "GHealPitchUp2", "GHealPitchDown", "GHealPitchDown2", "GDazingHeal",
+    "GMantra", "GSwapSkillset", "GRiposte", "GBarrier", "GChronoCapture", "GTimeRetrieval",
+    "GSacrifice", "GBloodthrust", "GManaEmbrace", "GManaExpunge", "GAdrenalSmash", "GReposition",
+    "GRun", "GBreakFree", "GIncorrect"};
+static_assert(std::size(kMonsterAttacks) + std::size(kClassLetters) * std::size(kClassAttacks) +
+                  std::size(kSkillSounds) == 98);
+
+const char* const kMonsterKinds[] = {"Bat",   "Beast", "Bird",  "Demon",    "Dragon", "GiantRobot",
+                                     "Human", "Insect", "Robot", "Skeleton", "Slime",  "Titan"};
+const char* const kMonsterHits[] = {"MABash1", "MABash2", "MABash3", "MAClaw1",  "MAClaw2",
+                                    "MAClaw3", "MAHit1",  "MAHit2",  "MAHit3",   "MAPunch1",
+                                    "MAPunch2", "MAPunch3", "MASwipe1", "MASwipe2", "MASwipe3"};
+static_assert(std::size(kMonsterKinds) * 2 + std::size(kMonsterHits) == 39);
+}  // namespace
+
+std::vector<EffectLoad> effectTable() {
+  std::vector<EffectLoad> table;
+  for (const char* id : kListG1) table.push_back({&effectChannel, id});
+  for (const char* id : kListM) table.push_back({&menuEffectChannel, id});
+  for (const char* id : kMonsterAttacks) table.push_back({&effectChannel, id});
+  for (const char* letter : kClassLetters) {
+    for (const char* attack : kClassAttacks) table.push_back({&effectChannel, std::string(letter) + attack});
+  }
+  for (const char* id : kSkillSounds) table.push_back({&effectChannel, id});
+  for (const char* kind : kMonsterKinds) {
+    table.push_back({&monsterEffectChannel, std::string("MA") + kind + "Appears"});
+    table.push_back({&monsterEffectChannel, std::string("MA") + kind + "Dies"});
+  }
+  for (const char* id : kMonsterHits) table.push_back({&monsterEffectChannel, id});
+  return table;
+}
+
+std::vector<std::string> knownEffectIds() {
+  std::set<std::string> ids;
+  for (const EffectLoad& load : effectTable()) ids.insert(load.id);
+  return {ids.begin(), ids.end()};
+}
+
+void loadAllEffects() {
+  musicChannel.name = "music";
+  effectChannel.name = "general";
+  menuEffectChannel.name = "menu";
+  monsterEffectChannel.name = "monster";
+  for (const EffectLoad& load : effectTable()) {
+    load.bank->loadEffect("Audio/SFX/" + load.id + ".wav", load.id);
+  }
+}
+
+void shutdownAudio() {
+  for (AudioChannel* channel : {&musicChannel, &menuEffectChannel, &monsterEffectChannel, &effectChannel}) {
+    channel->release();
+  }
+}

@@ -1,0 +1,49 @@
+#include "runtime/delays.h"
+
+#include <chrono>
+
+#include "runtime/print_stream.h"
+#include "runtime/terminal.h"
+
+double inBattle = 0;
+double enemyHp = 500;
+
+long long monotonicMs() {
+  if (terminal.isOpen()) return terminal.device().nowMs();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+long long GameClock::restart() {
+  const long long now = monotonicMs();
+  const long long elapsed = now - start_;
+  start_ = now;
+  return elapsed;
+}
+
+void delayWithoutRefresh(int milliseconds) {
+  const GameClock clock;
+  for (;;) {
+    terminal.pollKey();  // keys pressed during a delay are consumed and lost
+    const long long elapsed = clock.elapsedMs();
+    if (elapsed > milliseconds) return;
+    terminal.device().rest(milliseconds - elapsed + 1);
+  }
+}
+
+void delay(int milliseconds) {
+  terminal.refresh();
+  delayWithoutRefresh(milliseconds);
+}
+
+void pauseForKey() {
+  if (inBattle == 1 && enemyHp < 1) {
+    waitForEnter();
+    return;
+  }
+  setTextColor(15);
+  runConsoleCommand("pause");
+  setTextColor(15);
+}
+
+void waitForEnter() { terminal.readLine(); }

@@ -1,0 +1,30 @@
+#include "runtime/random.h"
+
+// Invented names for townsfolk, mercenaries and book titles, in alphabetical order.
+const char* const kPersonNames[200] = {
+    "Aegacthane", "Aeixa", "Aethyvux", "Aigryxias", "Aufoudrus", "Baexiseil", "Bathobru", "Biamataevi",
+    "Bikaerael", "Boro", "Bygrouvel", "Byxoukru", "Ceigougutho", "Ceisaxofiax", "Ciakoux", "Ciavutiath",
+    "Cithyfei", "Cogroky", "Cokrou", "Cugigox", "Daelolae", "Dagrokaemou", "Deigras", "Diaxinei",
+    "Diviridro", "Dokru", "Dorax", "Dounon", "Douse", "Dyrarouthou", "Eaedaebusol", "Eiabrugynei",
+    "Eiateiku", "Eikria", "Eithysuth", "Eouvabo", "Eumyfaero", "Euxykrer", "Euzanaevia", "Faegiavarun",
+    "Fasixoty", "Feivourialu", "Fezei", "Fezi", "Foro", "Foveveigro", "Fovia", "Fybath",
+    "Gabremei", "Galaege", "Geithyth", "Gekreilor", "Gouneigae", "Gubroukrou", "Gybaegroun", "Gybyr",
+    "Gykratho", "Gykria", "Hedragakro", "Hethavenia", "Hiabour", "Hiarouthith", "Hiasi", "Higeku",
+    "Hodrei", "Hogra", "Hokriax", "Huzuthikra", "Iabou", "Iaede", "Iafufianen", "Iagry",
+    "Ieifasiadru", "Ioumobrafu", "Iuvybanith", "Iysy", "Jaegre", "Jerouvivo", "Jiathae", "Jikryth",
+    "Jirae", "Jobras", "Jodrox", "Jugiakoleis", "Jumudroulun", "Juroger", "Kataego", "Keigan",
+    "Keixegou", "Kelyth", "Kexeigru", "Kidegren", "Kithafou", "Koudou", "Koutol", "Kreus",
+    "Labe", "Laebymae", "Laegrox", "Lanedo", "Lareith", "Lefiadiamei", "Leikas", "Lodythy",
+    "Louthias", "Lydo", "Madeifath", "Maedraesaka", "Maefidrae", "Meifilil", "Meifothex", "Mexiniazia",
+    "Mila", "Miryzire", "Musuthal", "Mymyte", "Naevakeinia", "Negrigre", "Neigrikry", "Nekror",
+    "Niafykuzal", "Noluthei", "Nusy", "Nuvu", "Nyveivus", "Oaegros", "Oagraerial", "Oavygryx",
+    "Oeiseke", "Oiabexian", "Oitian", "Oonith", "Ooulabia", "Ooxal", "Ooxeilei", "Paela",
+    "Pasi", "Pavofiasi", "Piabezou", "Pimazoulaes", "Poutithefu", "Puvibroumes", "Raelousesa", "Ravoutaedro",
+    "Reibedryxou", "Reisae", "Renex", "Rineikou", "Rodaveith", "Rofae", "Rygra", "Ryniamozor",
+    "Sabrougrei", "Saesonymi", "Sezenometh", "Siabiteivei", "Sivia", "Sixegrumei", "Teiteralae", "Tethuduth",
+    "Tiadodou", "Tidal", "Tigyxafo", "Tovou", "Uavegae", "Ueika", "Uemaelothe", "Uogreikrou",
+    "Uogresuriax", "Uoutys", "Uyvyfor", "Vaeme", "Vaevia", "Vaevuzyvin", "Vafafiavo", "Vagrokrubei",
+    "Vibrae", "Vifia", "Vomusiaki", "Vunukrou", "Vyzei", "Xaero", "Xakaedobian", "Xake",
+    "Xeisithyn", "Xydryn", "Yazei", "Ybomei", "Yiadyvybri", "Yolefei", "Yolus", "Yougrodri",
+    "Youtyr", "Yovu", "Yubo", "Yysaxes", "Zaenaedroli", "Zebymul", "Zekaemobul", "Zesy",
+};

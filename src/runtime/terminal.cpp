@@ -1,0 +1,247 @@
+#include "runtime/terminal.h"
+
+#include <libtcod/color.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "runtime/jumps.h"
+
+double textColor = 15;
+Terminal terminal;
+
+namespace {
+
+struct ColorPair {
+  TCOD_ColorRGB fg;
+  TCOD_ColorRGB bg;
+};
+
+TCOD_ColorRGB rgb(TCOD_color_t c) { return TCOD_ColorRGB{c.r, c.g, c.b}; }
+
+// Colour numbers 1..22: the classic console numbering, then six extra hues and white on white.
+ColorPair colorFor(int n) {
+  const TCOD_color_t table[] = {
+      TCOD_darker_blue, TCOD_darker_green, TCOD_darker_cyan, TCOD_darker_red, TCOD_darker_magenta,
+      TCOD_darker_yellow, TCOD_lighter_grey, TCOD_lighter_grey, TCOD_blue, TCOD_green,
+      TCOD_cyan, TCOD_red, TCOD_magenta, TCOD_yellow, TCOD_white,
+      TCOD_orange, TCOD_violet, TCOD_magenta, TCOD_pink, TCOD_light_sky,
+      TCOD_light_red, TCOD_white};
+  static_assert(sizeof(table) / sizeof(table[0]) == 22);
+  const TCOD_ColorRGB bg = n == 22 ? rgb(TCOD_white) : TCOD_ColorRGB{0, 0, 0};
+  return {rgb(table[n - 1]), bg};
+}
+
+constexpr TCOD_ColorRGBA kWhite{255, 255, 255, 255};
+constexpr TCOD_ColorRGBA kBlack{0, 0, 0, 255};
+
+void blank(TCOD_Console& console) {
+  for (int y = 0; y < console.h; ++y) {
+    for (int x = 0; x < console.w; ++x) console.at(x, y) = TCOD_ConsoleTile{' ', kWhite, kBlack};
+  }
+}
+
+std::string rowText(const TCOD_Console& console, int y) {
+  std::string text;
+  for (int x = 0; x < console.w; ++x) {
+    const int ch = console.at(x, y).ch;
+    text += static_cast<char>(ch > 0 && ch < 256 ? ch : ' ');
+  }
+  return text;
+}
+
+constexpr int kFlushIntervalMs = 8;  // at most about 120 redraws a second
+
+}  // namespace
+
+Terminal::~Terminal() { close(); }
+
+void Terminal::open(std::unique_ptr<TerminalDevice> device, const std::string& title) {
+  device_ = std::move(device);
+  row = column = 0;
+  console_ = tcod::new_console(kColumns, kRows);
+  shown_ = tcod::new_console(kColumns, kRows);
+  blank(*console_);
+  blank(*shown_);
+  controlFg_ = {255, 255, 255};
+  controlBg_ = {0, 0, 0};
+  device_->setTitle(title);
+}
+
+void Terminal::close() {
+  device_.reset();
+  console_.reset();
+  shown_.reset();
+}
+
+std::string Terminal::fontPathFor(int width, int /*height*/) {
+  return width <= 1279 ? "Terminal/480p/terminal.png" : "Terminal/720p/terminal.png";
+}
+
+void Terminal::refresh() {
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kColumns; ++x) shown_->at(x, y) = console_->at(x, y);
+  }
+  if (!device_->isHeadless()) {
+    const std::int64_t due = lastFlushMs_ + kFlushIntervalMs;
+    for (std::int64_t now = device_->nowMs(); now < due; now = device_->nowMs()) device_->rest(due - now);
+    lastFlushMs_ = device_->nowMs();
+  }
+  device_->present(*shown_);
+}
+
+void Terminal::clear() {
+  refresh();
+  blank(*shown_);
+  blank(*console_);
+  row = column = 0;
+}
+
+void Terminal::put(int x, int y, int ch, bool colored) {
+  auto& tile = console_->at(x, y);
+  tile.ch = static_cast<unsigned char>(ch);
+  if (colored) {
+    tile.fg = TCOD_ColorRGBA{controlFg_.r, controlFg_.g, controlFg_.b, 255};
+    tile.bg = TCOD_ColorRGBA{controlBg_.r, controlBg_.g, controlBg_.b, 255};
+  } else {
+    tile.fg = kWhite;
+  }
+}
+
+void Terminal::printText(int x, int y, const std::string& text) {
+  if (x >= 0) column = x;
+  if (y >= 0) row = y;
+  if (row > kRows - 1) return;
+  // Each newline starts the next row at the column where the text began; nothing wraps.
+  const int startColumn = column;
+  int drawRow = row;
+  int drawColumn = startColumn;
+  int newlines = 0;
+  std::size_t afterLastNewline = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '\n') {
+      ++drawRow;
+      ++newlines;
+      drawColumn = startColumn;
+      afterLastNewline = i + 1;
+      continue;
+    }
+    if (drawRow < kRows && drawColumn >= 0 && drawColumn < kColumns) put(drawColumn, drawRow, ch, true);
+    ++drawColumn;
+  }
+  column += static_cast<int>(text.size());
+  if (newlines > 0) {
+    row += newlines;
+    column = static_cast<int>(text.size() - afterLastNewline);
+  }
+}
+
+void Terminal::printAtCursor(const std::string& text) {
+  if (column == 0) column = 1;
+  if (row >= 0 && row < kRows) {
+    int x = column;
+    for (char ch : text) {
+      if (x >= kColumns) break;
+      if (x >= 0) put(x, row, ch, false);
+      ++x;
+    }
+  }
+  refresh();
+}
+
+void Terminal::setColor(int n) {
+  if (n < 1 || n > 22) return;
+  const ColorPair pair = colorFor(n);
+  controlFg_ = pair.fg;
+  controlBg_ = pair.bg;
+}
+
+void Terminal::setFullscreen(bool on) { device_->setFullscreen(on); }
+
+void Terminal::setTitle(const std::string& title) { device_->setTitle(title); }
+
+int Terminal::handleKey(const KeyEvent& key) {
+  if (key.closed) throw ProgramExit{0};
+  if (key.f12) {
+    takeScreenshot();
+    return 0;
+  }
+  return key.code;
+}
+
+int Terminal::waitKeyNoHook(bool flush) { return handleKey(device_->waitKey(flush)); }
+
+int Terminal::waitKey() {
+  device_->onKeyWait(*shown_);
+  return waitKeyNoHook(true);
+}
+
+int Terminal::pollKey() {
+  const auto key = device_->pollKey();
+  return key ? handleKey(*key) : 0;
+}
+
+int Terminal::pause() {
+  refresh();
+  printAtCursor("Press any key to continue...");
+  device_->onKeyWait(*shown_);
+  int code = waitKeyNoHook(true);
+  while (code == 0) code = waitKeyNoHook(true);
+  return code;
+}
+
+int Terminal::pauseSilently() {
+  refresh();
+  device_->onKeyWait(*shown_);
+  int code = waitKeyNoHook(true);
+  while (code == 0) code = waitKeyNoHook(true);
+  return code;
+}
+
+std::string Terminal::readLine() {
+  refresh();
+  device_->onKeyWait(*shown_);
+  std::string line;
+  bool first = true;
+  for (;;) {
+    // Only the first wait drops earlier presses, so fast typing keeps every character.
+    const int c = waitKeyNoHook(first);
+    first = false;
+    if (c == 0) continue;
+    if (c == 13) return line;
+    if (c == 8) {
+      if (!line.empty()) line.pop_back();
+    } else if (c >= 0 && c < 32 && c != 9 && c != 27) {
+      // Other control codes would corrupt save lines and act as colour codes.
+      continue;
+    } else {
+      line += static_cast<char>(c);
+    }
+    std::string echo = line.substr(0, 78);
+    echo.resize(78, ' ');
+    printAtCursor(echo);
+  }
+}
+
+void Terminal::takeScreenshot() {
+  std::error_code ignored;
+  std::filesystem::create_directory("Screenshots", ignored);
+  for (int i = 0;; ++i) {
+    const std::string name = "Screenshots/Screenshot" + std::to_string(i) + ".png";
+    std::error_code error;
+    if (!std::filesystem::exists(name, error)) {
+      device_->saveScreenshot(name, *shown_);
+      return;
+    }
+  }
+}
+
+std::string Terminal::cellRow(int y) const { return rowText(*console_, y); }
+
+std::string Terminal::shownRow(int y) const { return rowText(*shown_, y); }
+
+void setTextColor(int n) {
+  textColor = n;
+  terminal.setColor(n);
+}
