@@ -14,7 +14,8 @@
 
 namespace {
 int usage() {
-  std::cerr << "usage: korvane-headless [--keys FILE|-] [--screens FILE] [--seed N] [--audio-log FILE]\n";
+  std::cerr
+      << "usage: korvane-headless [--keys FILE|-] [--screens FILE] [--seed N] [--audio-log FILE]\n";
   return 2;
 }
 }  // namespace

@@ -22,8 +22,12 @@ void record(const std::string& line) {
 }
 }  // namespace
 
-void setAudioMode(AudioMode mode) { currentMode = mode; }
-AudioMode audioMode() { return currentMode; }
+void setAudioMode(AudioMode mode) {
+  currentMode = mode;
+}
+AudioMode audioMode() {
+  return currentMode;
+}
 
 std::vector<std::string>& audioLog() {
   static std::vector<std::string> log;
@@ -112,34 +116,39 @@ void AudioChannel::release() {
 
 namespace {
 const char* const kListG1[] = {
-    "Stop", "GIContinue", "GISelect", "GISave", "GIUpgrade", "GIDeath", "GIItemGet", "GIItemRoll",
-    "GINewGame", "GIFootsteps", "GIFootstepsHeavy", "GIYes", "GINo", "GIItemEquip", "GIItemSalvage",
-    "GINewEvent", "GIBackpack", "GIChestUnlock", "GIHammerLight", "GIHammerMid", "GIHammerStrong",
-    "GIItemBuy", "GIItemSell", "GIPortal", "GIQuestDone", "GIRestock", "GISellBeer",
-    "GITavernUpgrade", "GIKeyDeposit", "GIKeyWithdraw", "GILevelUpSFX", "GITransition"};
+    "Stop",           "GIContinue",    "GISelect",         "GISave",
+    "GIUpgrade",      "GIDeath",       "GIItemGet",        "GIItemRoll",
+    "GINewGame",      "GIFootsteps",   "GIFootstepsHeavy", "GIYes",
+    "GINo",           "GIItemEquip",   "GIItemSalvage",    "GINewEvent",
+    "GIBackpack",     "GIChestUnlock", "GIHammerLight",    "GIHammerMid",
+    "GIHammerStrong", "GIItemBuy",     "GIItemSell",       "GIPortal",
+    "GIQuestDone",    "GIRestock",     "GISellBeer",       "GITavernUpgrade",
+    "GIKeyDeposit",   "GIKeyWithdraw", "GILevelUpSFX",     "GITransition"};
 static_assert(std::size(kListG1) == 32);
 
-const char* const kListM[] = {"GISelectionA", "GISelectionB", "GISelectionC", "GISelectionD",
-                              "GISelectionE", "GISelectionF", "GISelectionG", "GIYes",
+const char* const kListM[] = {"GISelectionA", "GISelectionB",  "GISelectionC", "GISelectionD",
+                              "GISelectionE", "GISelectionF",  "GISelectionG", "GIYes",
                               "Flourish",     "ButtonForward", "ButtonBack"};
 static_assert(std::size(kListM) == 11);
 
 const char* const kMonsterAttacks[] = {"MAtk1", "MAtk2", "MAtk3", "MAtk4", "MUlt"};
 const char* const kClassLetters[] = {"B", "P", "A", "W", "D", "R"};
-const char* const kClassAttacks[] = {"Atk1a", "Atk2a", "Atk3as", "Atk3al", "Atk3af", "Atk1b",
-                                     "Atk2b", "Atk3bs", "Atk3bl", "Atk3bf", "Ult",   "Ult2"};
+const char* const kClassAttacks[] = {"Atk1a", "Atk2a",  "Atk3as", "Atk3al", "Atk3af", "Atk1b",
+                                     "Atk2b", "Atk3bs", "Atk3bl", "Atk3bf", "Ult",    "Ult2"};
 const char* const kSkillSounds[] = {
-    "GHeal", "GHealPitchUp", "GHealPitchUp2", "GHealPitchDown", "GHealPitchDown2", "GDazingHeal",
-    "GMantra", "GSwapSkillset", "GRiposte", "GBarrier", "GChronoCapture", "GTimeRetrieval",
-    "GSacrifice", "GBloodthrust", "GManaEmbrace", "GManaExpunge", "GAdrenalSmash", "GReposition",
-    "GRun", "GBreakFree", "GIncorrect"};
+    "GHeal",          "GHealPitchUp",   "GHealPitchUp2", "GHealPitchDown", "GHealPitchDown2",
+    "GDazingHeal",    "GMantra",        "GSwapSkillset", "GRiposte",       "GBarrier",
+    "GChronoCapture", "GTimeRetrieval", "GSacrifice",    "GBloodthrust",   "GManaEmbrace",
+    "GManaExpunge",   "GAdrenalSmash",  "GReposition",   "GRun",           "GBreakFree",
+    "GIncorrect"};
 static_assert(std::size(kMonsterAttacks) + std::size(kClassLetters) * std::size(kClassAttacks) +
-                  std::size(kSkillSounds) == 98);
+                  std::size(kSkillSounds) ==
+              98);
 
-const char* const kMonsterKinds[] = {"Bat",   "Beast", "Bird",  "Demon",    "Dragon", "GiantRobot",
+const char* const kMonsterKinds[] = {"Bat",   "Beast",  "Bird",  "Demon",    "Dragon", "GiantRobot",
                                      "Human", "Insect", "Robot", "Skeleton", "Slime",  "Titan"};
-const char* const kMonsterHits[] = {"MABash1", "MABash2", "MABash3", "MAClaw1",  "MAClaw2",
-                                    "MAClaw3", "MAHit1",  "MAHit2",  "MAHit3",   "MAPunch1",
+const char* const kMonsterHits[] = {"MABash1",  "MABash2",  "MABash3",  "MAClaw1",  "MAClaw2",
+                                    "MAClaw3",  "MAHit1",   "MAHit2",   "MAHit3",   "MAPunch1",
                                     "MAPunch2", "MAPunch3", "MASwipe1", "MASwipe2", "MASwipe3"};
 static_assert(std::size(kMonsterKinds) * 2 + std::size(kMonsterHits) == 39);
 }  // namespace
@@ -150,7 +159,8 @@ std::vector<EffectLoad> effectTable() {
   for (const char* id : kListM) table.push_back({&menuEffectChannel, id});
   for (const char* id : kMonsterAttacks) table.push_back({&effectChannel, id});
   for (const char* letter : kClassLetters) {
-    for (const char* attack : kClassAttacks) table.push_back({&effectChannel, std::string(letter) + attack});
+    for (const char* attack : kClassAttacks)
+      table.push_back({&effectChannel, std::string(letter) + attack});
   }
   for (const char* id : kSkillSounds) table.push_back({&effectChannel, id});
   for (const char* kind : kMonsterKinds) {
@@ -178,7 +188,8 @@ void loadAllEffects() {
 }
 
 void shutdownAudio() {
-  for (AudioChannel* channel : {&musicChannel, &menuEffectChannel, &monsterEffectChannel, &effectChannel}) {
+  for (AudioChannel* channel :
+       {&musicChannel, &menuEffectChannel, &monsterEffectChannel, &effectChannel}) {
     channel->release();
   }
 }

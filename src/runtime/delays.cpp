@@ -46,4 +46,6 @@ void pauseForKey() {
   setTextColor(15);
 }
 
-void waitForEnter() { terminal.readLine(); }
+void waitForEnter() {
+  terminal.readLine();
+}

@@ -8,9 +8,9 @@ struct TCOD_Console;
 
 // One key press as the terminal sees it.
 struct KeyEvent {
-  int code = 0;          // the typed character; 8 Backspace, 13 Enter, 0 for keys without one
-  bool f12 = false;      // the screenshot key
-  bool closed = false;   // the window was closed
+  int code = 0;         // the typed character; 8 Backspace, 13 Enter, 0 for keys without one
+  bool f12 = false;     // the screenshot key
+  bool closed = false;  // the window was closed
 };
 
 // Where the terminal's console is shown and its keys come from: a real window or a script.

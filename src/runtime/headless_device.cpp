@@ -69,7 +69,9 @@ void HeadlessDevice::writeScreen(const TCOD_Console& shown) {
   screens_->flush();
 }
 
-void HeadlessDevice::present(const TCOD_Console&) { ++presents; }
+void HeadlessDevice::present(const TCOD_Console&) {
+  ++presents;
+}
 
 void HeadlessDevice::onKeyWait(const TCOD_Console& shown) {
   ++keyWaits;

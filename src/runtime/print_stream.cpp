@@ -14,7 +14,9 @@ PrintStream::~PrintStream() {
   terminal_->printText(x_, y_, stream->str());
 }
 
-PrintStream out() { return PrintStream(&terminal, -1, -1); }
+PrintStream out() {
+  return PrintStream(&terminal, -1, -1);
+}
 
 void runConsoleCommand(const std::string& command) {
   if (command == "CLS") {

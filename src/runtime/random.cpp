@@ -33,7 +33,9 @@ std::uint32_t MinStdEngine::next() {
 
 int uniformInt(MinStdEngine& engine, int a, int b) {
   if (b < a) b = a;
-  const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;
+  std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;
+  // A span wider than the engine's values is cut at its top, so the scaling never reaches 0.
+  if (range > 2147483645ull) range = 2147483645ull;
   const std::uint64_t scaling = 2147483645ull / range;
   const std::uint64_t limit = range * scaling;
   std::uint64_t u;
@@ -55,22 +57,54 @@ std::int32_t rollDie(std::int32_t sides) {
   return roll;
 }
 
-void rollD2() { rollDie(2); }
-void rollD3() { rollDie(3); }
-void rollD4() { rollDie(4); }
-void rollD5() { rollDie(5); }
-void rollD6() { rollDie(6); }
-void rollD7() { rollDie(7); }
-void rollD10() { rollDie(10); }
-void rollD11() { rollDie(11); }
-void rollD15() { rollDie(15); }
-void rollD20() { rollDie(20); }
-void rollD30() { rollDie(30); }
-void rollD50() { rollDie(50); }
-void rollD100() { rollDie(100); }
-void rollD150() { rollDie(150); }
-void rollD1000() { rollDie(1000); }
-void rollConfiguredDie() { rollDie(rollSides); }
+void rollD2() {
+  rollDie(2);
+}
+void rollD3() {
+  rollDie(3);
+}
+void rollD4() {
+  rollDie(4);
+}
+void rollD5() {
+  rollDie(5);
+}
+void rollD6() {
+  rollDie(6);
+}
+void rollD7() {
+  rollDie(7);
+}
+void rollD10() {
+  rollDie(10);
+}
+void rollD11() {
+  rollDie(11);
+}
+void rollD15() {
+  rollDie(15);
+}
+void rollD20() {
+  rollDie(20);
+}
+void rollD30() {
+  rollDie(30);
+}
+void rollD50() {
+  rollDie(50);
+}
+void rollD100() {
+  rollDie(100);
+}
+void rollD150() {
+  rollDie(150);
+}
+void rollD1000() {
+  rollDie(1000);
+}
+void rollConfiguredDie() {
+  rollDie(rollSides);
+}
 
 void rollConfiguredDie2() {
   lastRoll2 = uniformInt(diceEngine, 1, rollSides2 < 1 ? 1 : rollSides2);

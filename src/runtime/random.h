@@ -8,7 +8,7 @@ struct MinStdEngine {
   std::uint32_t state = 1;
 
   void seed(std::uint64_t value);
-  std::uint32_t next();            // advances and returns the new state
+  std::uint32_t next();  // advances and returns the new state
   std::uint32_t operator()() { return next(); }
 };
 

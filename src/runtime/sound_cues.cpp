@@ -30,18 +30,36 @@ void playSelectionEffect() {
   menuEffectChannel.playEffect(kIds[static_cast<int>(lastRoll) - 1], soundEffectsOff);
 }
 
-void playGameOverMusic() { musicChannel.playMusic("Audio/998_GameOver.ogg", true, musicOff); }
-void playCreationMusic() { musicChannel.playMusic("Audio/103_Creation.ogg", true, musicOff); }
-void playOptionalBossMusic() { musicChannel.playMusic("Audio/000_OptionalBoss.ogg", true, musicOff); }
-void playMiniBossMusic() { musicChannel.playMusic("Audio/901_MiniBoss.ogg", true, musicOff); }
-void playActBossMusic() { musicChannel.playMusic("Audio/902_ActBoss.ogg", true, musicOff); }
+void playGameOverMusic() {
+  musicChannel.playMusic("Audio/998_GameOver.ogg", true, musicOff);
+}
+void playCreationMusic() {
+  musicChannel.playMusic("Audio/103_Creation.ogg", true, musicOff);
+}
+void playOptionalBossMusic() {
+  musicChannel.playMusic("Audio/000_OptionalBoss.ogg", true, musicOff);
+}
+void playMiniBossMusic() {
+  musicChannel.playMusic("Audio/901_MiniBoss.ogg", true, musicOff);
+}
+void playActBossMusic() {
+  musicChannel.playMusic("Audio/902_ActBoss.ogg", true, musicOff);
+}
 void playFinalBossIntroMusic() {
   musicChannel.playMusic("Audio/903_FinalBossIntro.ogg", false, musicOff);
 }
-void playStopEffect() { effectChannel.playEffect("Stop", soundEffectsOff); }
-void playButtonBackEffect() { menuEffectChannel.playEffect("ButtonBack", soundEffectsOff); }
-void playButtonForwardEffect() { menuEffectChannel.playEffect("ButtonForward", soundEffectsOff); }
-void playFlourishEffect() { menuEffectChannel.playEffect("Flourish", soundEffectsOff); }
+void playStopEffect() {
+  effectChannel.playEffect("Stop", soundEffectsOff);
+}
+void playButtonBackEffect() {
+  menuEffectChannel.playEffect("ButtonBack", soundEffectsOff);
+}
+void playButtonForwardEffect() {
+  menuEffectChannel.playEffect("ButtonForward", soundEffectsOff);
+}
+void playFlourishEffect() {
+  menuEffectChannel.playEffect("Flourish", soundEffectsOff);
+}
 
 void playScreenTransition() {
   if (musicOff != 0) return;

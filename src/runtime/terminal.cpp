@@ -17,16 +17,19 @@ struct ColorPair {
   TCOD_ColorRGB bg;
 };
 
-TCOD_ColorRGB rgb(TCOD_color_t c) { return TCOD_ColorRGB{c.r, c.g, c.b}; }
+TCOD_ColorRGB rgb(TCOD_color_t c) {
+  return TCOD_ColorRGB{c.r, c.g, c.b};
+}
 
 // Colour numbers 1..22: the classic console numbering, then six extra hues and white on white.
 ColorPair colorFor(int n) {
   const TCOD_color_t table[] = {
-      TCOD_darker_blue, TCOD_darker_green, TCOD_darker_cyan, TCOD_darker_red, TCOD_darker_magenta,
-      TCOD_darker_yellow, TCOD_lighter_grey, TCOD_lighter_grey, TCOD_blue, TCOD_green,
-      TCOD_cyan, TCOD_red, TCOD_magenta, TCOD_yellow, TCOD_white,
-      TCOD_orange, TCOD_violet, TCOD_magenta, TCOD_pink, TCOD_light_sky,
-      TCOD_light_red, TCOD_white};
+      TCOD_darker_blue,    TCOD_darker_green,  TCOD_darker_cyan,  TCOD_darker_red,
+      TCOD_darker_magenta, TCOD_darker_yellow, TCOD_lighter_grey, TCOD_lighter_grey,
+      TCOD_blue,           TCOD_green,         TCOD_cyan,         TCOD_red,
+      TCOD_magenta,        TCOD_yellow,        TCOD_white,        TCOD_orange,
+      TCOD_violet,         TCOD_magenta,       TCOD_pink,         TCOD_light_sky,
+      TCOD_light_red,      TCOD_white};
   static_assert(sizeof(table) / sizeof(table[0]) == 22);
   const TCOD_ColorRGB bg = n == 22 ? rgb(TCOD_white) : TCOD_ColorRGB{0, 0, 0};
   return {rgb(table[n - 1]), bg};
@@ -54,7 +57,9 @@ constexpr int kFlushIntervalMs = 8;  // at most about 120 redraws a second
 
 }  // namespace
 
-Terminal::~Terminal() { close(); }
+Terminal::~Terminal() {
+  close();
+}
 
 void Terminal::open(std::unique_ptr<TerminalDevice> device, const std::string& title) {
   device_ = std::move(device);
@@ -84,7 +89,8 @@ void Terminal::refresh() {
   }
   if (!device_->isHeadless()) {
     const std::int64_t due = lastFlushMs_ + kFlushIntervalMs;
-    for (std::int64_t now = device_->nowMs(); now < due; now = device_->nowMs()) device_->rest(due - now);
+    for (std::int64_t now = device_->nowMs(); now < due; now = device_->nowMs())
+      device_->rest(due - now);
     lastFlushMs_ = device_->nowMs();
   }
   device_->present(*shown_);
@@ -127,7 +133,8 @@ void Terminal::printText(int x, int y, const std::string& text) {
       afterLastNewline = i + 1;
       continue;
     }
-    if (drawRow < kRows && drawColumn >= 0 && drawColumn < kColumns) put(drawColumn, drawRow, ch, true);
+    if (drawRow < kRows && drawColumn >= 0 && drawColumn < kColumns)
+      put(drawColumn, drawRow, ch, true);
     ++drawColumn;
   }
   column += static_cast<int>(text.size());
@@ -157,9 +164,13 @@ void Terminal::setColor(int n) {
   controlBg_ = pair.bg;
 }
 
-void Terminal::setFullscreen(bool on) { device_->setFullscreen(on); }
+void Terminal::setFullscreen(bool on) {
+  device_->setFullscreen(on);
+}
 
-void Terminal::setTitle(const std::string& title) { device_->setTitle(title); }
+void Terminal::setTitle(const std::string& title) {
+  device_->setTitle(title);
+}
 
 int Terminal::handleKey(const KeyEvent& key) {
   if (key.closed) throw ProgramExit{0};
@@ -170,7 +181,9 @@ int Terminal::handleKey(const KeyEvent& key) {
   return key.code;
 }
 
-int Terminal::waitKeyNoHook(bool flush) { return handleKey(device_->waitKey(flush)); }
+int Terminal::waitKeyNoHook(bool flush) {
+  return handleKey(device_->waitKey(flush));
+}
 
 int Terminal::waitKey() {
   device_->onKeyWait(*shown_);
@@ -237,9 +250,13 @@ void Terminal::takeScreenshot() {
   }
 }
 
-std::string Terminal::cellRow(int y) const { return rowText(*console_, y); }
+std::string Terminal::cellRow(int y) const {
+  return rowText(*console_, y);
+}
 
-std::string Terminal::shownRow(int y) const { return rowText(*shown_, y); }
+std::string Terminal::shownRow(int y) const {
+  return rowText(*shown_, y);
+}
 
 void setTextColor(int n) {
   textColor = n;

@@ -122,7 +122,8 @@ std::optional<KeyEvent> WindowDevice::pollKey() {
 }
 
 void WindowDevice::setFullscreen(bool on) {
-  SDL_SetWindowFullscreen(TCOD_context_get_sdl_window(context_), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(TCOD_context_get_sdl_window(context_),
+                          on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void WindowDevice::setTitle(const std::string& title) {
@@ -134,7 +135,9 @@ void WindowDevice::saveScreenshot(const std::string& path, const TCOD_Console& s
   TCOD_context_save_screenshot(context_, path.c_str());
 }
 
-std::int64_t WindowDevice::nowMs() { return steadyMs(); }
+std::int64_t WindowDevice::nowMs() {
+  return steadyMs();
+}
 
 void WindowDevice::rest(std::int64_t ms) {
   // Short naps keep polling responsive without spinning a whole core.

@@ -1,0 +1,84 @@
+#include "support/headless.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/audio.h"
+#include "runtime/terminal.h"
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  previous_ = fs::current_path();
+  path_ = fs::temp_directory_path() /
+          ("korvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(path_);
+  fs::create_directories(path_);
+  fs::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+void HeadlessTest::SetUp() {
+  dir = std::make_unique<TempDir>();
+  auto owned = std::make_unique<HeadlessDevice>();
+  device = owned.get();
+  setAudioMode(AudioMode::Silent);
+  terminal.open(std::move(owned), "test");
+}
+
+void HeadlessTest::TearDown() {
+  terminal.close();
+  device = nullptr;
+  dir.reset();
+}
+
+std::string HeadlessTest::row(int y) const {
+  std::string text = terminal.cellRow(y);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned long long seed) {
+  {
+    std::ofstream file(folder / "keys.txt", std::ios::binary | std::ios::trunc);
+    file << keys;
+  }
+  const std::string command =
+      "cd '" + folder.string() +
+      "' && '" KORVANE_HEADLESS_BIN
+      "' --keys keys.txt --screens screens.txt --audio-log audio.txt --seed " +
+      std::to_string(seed) + " > stdout.txt 2>&1";
+  const int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream screens(readFile(folder / "screens.txt"));
+  std::string line;
+  while (std::getline(screens, line)) {
+    if (line.rfind("=== screen ", 0) == 0) {
+      result.screens.emplace_back();
+    } else if (!result.screens.empty()) {
+      result.screens.back().push_back(line);
+    }
+  }
+  std::istringstream audio(readFile(folder / "audio.txt"));
+  while (std::getline(audio, line)) result.audio.push_back(line);
+  return result;
+}

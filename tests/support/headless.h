@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/headless_device.h"
+
+// A fresh temporary working folder for the life of the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// The terminal opened on a headless device, inside a fresh working folder.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Queues keys in the runner's script syntax.
+  void keys(const std::string& script) { device->addScript(script); }
+  std::string row(int y) const;  // the offscreen console row, trailing blanks trimmed
+
+  HeadlessDevice* device = nullptr;
+  std::unique_ptr<TempDir> dir;
+};
+
+// Runs korvane-headless in `folder` and returns its exit code; screens and the
+// audio log are read back from files in the folder.
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::vector<std::string>> screens;  // each screen: 25 rows
+  std::vector<std::string> audio;
+  const std::vector<std::string>& last() const { return screens.back(); }
+};
+RunResult runHeadless(const std::filesystem::path& folder, const std::string& keys,
+                      unsigned long long seed = 1);
+
+std::string readFile(const std::filesystem::path& path);
