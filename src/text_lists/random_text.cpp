@@ -1,30 +1,50 @@
 #include "text_lists/random_text.h"
 
+#include <cmath>
 #include <ctime>
+
+#include "runtime/print_stream.h"
 
 MinStdEngine randomTextEngine;
 RandomText randomText;
 
-void seedRandomTextEngine() { randomTextEngine.seed(static_cast<std::uint64_t>(std::time(nullptr))); }
-
-std::string RandomText::pickDeathAdverb() {
-  static const char* const kAdverbs[] = {"thoroughly", "overwhelmingly", "completely", "absolutely",
-                                         "terribly",   "brutally",       "sadly",      "decidedly",
-                                         "utterly",    "mournfully",     "conclusively"};
-  static_assert(sizeof(kAdverbs) / sizeof(kAdverbs[0]) == 11);
-  return pickFrom(kAdverbs);
+namespace {
+// Truncates toward zero and saturates at the 32-bit range; NaN becomes 0.
+std::int64_t truncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= -2147483648.0) return -2147483648LL;
+  if (value >= 2147483647.0) return 2147483647LL;
+  return static_cast<std::int64_t>(std::trunc(value));
 }
 
-std::string RandomText::pickCombatTrack() {
-  static const char* const kTracks[] = {
-      "Audio/213_CombatKeystone.ogg", "Audio/213_CombatKeystoneB.ogg", "Audio/215_CombatArena.ogg",
-      "Audio/321_MechaA.ogg",         "Audio/322_MechaB.ogg",          "Audio/323_MechaC.ogg",
-      "Audio/324_MechaD.ogg",         "Audio/325_MechaE.ogg",          "Audio/326_MechaF.ogg",
-      "Audio/333_UnderworldC.ogg",    "Audio/341_FireWorld.ogg",       "Audio/345_LightWorld.ogg",
-      "Audio/351_BattleA.ogg",        "Audio/352_BattleB.ogg",         "Audio/353_BattleC.ogg",
-      "Audio/354_BattleD.ogg",        "Audio/355_BattleE.ogg",         "Audio/356_BattleF.ogg",
-      "Audio/357_BattleG.ogg",        "Audio/358_BattleH.ogg",         "Audio/359_BattleI.ogg",
-      "Audio/360_BattleJ.ogg"};
-  static_assert(sizeof(kTracks) / sizeof(kTracks[0]) == 22);
-  return pickFrom(kTracks);
+// One uniform draw covers at most this many values.
+constexpr std::int64_t kWidestSpan = 2147483645;
+}  // namespace
+
+void seedRandomTextEngine(std::uint32_t secondsSinceEpoch) {
+  randomTextEngine.seed(secondsSinceEpoch);
+}
+
+void seedRandomTextEngine() {
+  seedRandomTextEngine(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+int RandomText::randomBetween(double low, double high) {
+  const std::int64_t a = truncateToInt32(low);
+  std::int64_t b = truncateToInt32(high);
+  // A wider span would leave the draw nothing to accept; cut it at the top.
+  if (b - a + 1 > kWidestSpan) b = a + kWidestSpan - 1;
+  return uniformInt(randomTextEngine, static_cast<int>(a), static_cast<int>(b));
+}
+
+void RandomText::printCentered(const std::string& text) {
+  const std::size_t field = text.size() / 2 + 40;
+  const std::size_t blanks = text.size() < field ? field - text.size() : 0;
+  out() << std::string(blanks, ' ') << text << "\n";
+}
+
+void RandomText::showNumberAndPause(std::int32_t n) {
+  runConsoleCommand("CLS");
+  out() << "  " << n << "\n";
+  runConsoleCommand("pause");
 }
