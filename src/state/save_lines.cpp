@@ -80,7 +80,7 @@ std::optional<double> convertSaveLine(std::string_view line) {
 std::string renderSaveLines(std::span<const SaveLine> lines) {
   std::string out;
   for (const SaveLine& row : lines) {
-    switch (row.kind()) {
+    switch (row.kind) {
       case SaveLine::Kind::Number:
         out += formatSaveNumber(*row.number);
         break;
@@ -103,7 +103,7 @@ void readSaveLines(std::istream& in, std::span<const SaveLine> lines) {
     if (!std::getline(in, line)) line.clear();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (const std::optional<double> number = convertSaveLine(line)) scratch = *number;
-    switch (row.kind()) {
+    switch (row.kind) {
       case SaveLine::Kind::Number:
         *row.number = scratch;
         break;

@@ -12,15 +12,15 @@
 struct SaveLine {
   enum class Kind { Number, Integer, Text };
 
-  constexpr SaveLine(int lineNumber, double* value) : line(lineNumber), number(value) {}
-  constexpr SaveLine(int lineNumber, std::int32_t* value) : line(lineNumber), integer(value) {}
-  constexpr SaveLine(int lineNumber, std::string* value) : line(lineNumber), text(value) {}
-
-  constexpr Kind kind() const {
-    return number != nullptr ? Kind::Number : integer != nullptr ? Kind::Integer : Kind::Text;
-  }
+  constexpr SaveLine(int lineNumber, double* value)
+      : line(lineNumber), kind(Kind::Number), number(value) {}
+  constexpr SaveLine(int lineNumber, std::int32_t* value)
+      : line(lineNumber), kind(Kind::Integer), integer(value) {}
+  constexpr SaveLine(int lineNumber, std::string* value)
+      : line(lineNumber), kind(Kind::Text), text(value) {}
 
   int line;
+  Kind kind;
   double* number = nullptr;
   std::int32_t* integer = nullptr;
   std::string* text = nullptr;
@@ -36,7 +36,7 @@ constexpr bool numberedInOrder(std::span<const SaveLine> lines) {
 
 constexpr int countKind(std::span<const SaveLine> lines, SaveLine::Kind kind) {
   int count = 0;
-  for (const SaveLine& row : lines) count += row.kind() == kind ? 1 : 0;
+  for (const SaveLine& row : lines) count += row.kind == kind ? 1 : 0;
   return count;
 }
 
