@@ -16,10 +16,10 @@ extern double chronoCaptureUnlocked;
 extern double mantraUnlocked;
 extern std::string mantraType;
 extern double ultUnlocked;
-extern std::int32_t mightOfChampions;
+extern std::int32_t mightOfChampions;  // 2 once granted at level 300
 
 // Talents.
-extern double talentBloodSpringUnlocked;
+extern double talentBloodSpringUnlocked;  // 2 = unlocked for the library (likewise below)
 extern double talentBruteForceUnlocked;
 extern double talentArcaneMightUnlocked;
 extern double talentSwiftHandsUnlocked;
@@ -30,7 +30,7 @@ extern double talentSlot2;
 // Heal perk, augment and meters.
 extern std::string healPerk;
 extern double healPerkUnlocked;
-extern double equippedAugment;
+extern double equippedAugment;  // 1 to 7, 0 for none
 extern double rageMeter;
 extern double repositionMpBase;
 extern double freezeTurns;
@@ -46,7 +46,7 @@ extern double bearGarbLevel;
 extern double turtleGarbLevel;
 extern double pantherGarbLevel;
 extern double lizardGarbLevel;
-extern double wardrobe1State;
+extern double wardrobe1State;  // -1 = not yet unlocked (likewise for 2 to 4)
 extern double wardrobe2State;
 extern double wardrobe3State;
 extern double wardrobe4State;

@@ -83,7 +83,8 @@ extern std::string lastGender;
 
 // Slot in use and saved-characters marker.
 extern double currentSlot;
-extern double anyCharacterSaved;
+extern double
+    anyCharacterSaved;  // the slot pages offer loading only while 1 (also in the character file)
 
 // Lifetime counters shown on the title screen.
 extern double lifetimeExp;
@@ -123,8 +124,8 @@ extern double survivalModeUnlocked;
 extern double survivalHighestStage;
 
 // One-time markers.
-extern double startupNoticeShown;
-extern double firstRunMarker;
+extern double startupNoticeShown;  // 4 once the one-time notice was shown
+extern double firstRunMarker;      // 3 once the first-run defaults were applied
 
 // Spare values, read back and used nowhere else.
 extern double spareSetting;

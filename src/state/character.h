@@ -14,7 +14,7 @@ extern std::string bodyType;
 extern std::string classArmorWeight;
 extern std::string gameModeCode;
 extern std::string gameModeName;
-extern double survivalModeActive;
+extern double survivalModeActive;  // 1 while the character plays Survival
 extern std::string disciplineName;
 extern std::string passiveClassName;
 
@@ -38,8 +38,9 @@ extern double strength;
 extern double dexterity;
 extern double intelligence;
 extern double wisdom;
-extern double effectiveDexterity;
-extern double creationAttributeBonus;
+extern double
+    effectiveDexterity;  // Dexterity after the armour-weight factor; rebuilt every hub pass
+extern double creationAttributeBonus;  // added once to each attribute when a character is finished
 
 // Health, mana and attack.
 extern double playerHp;
@@ -52,7 +53,7 @@ extern double maxHpPenalty;
 extern double playerAttack;
 extern double attackPerStrength;
 extern double bonusAttack;
-extern double baseAttackTerm;
+extern double baseAttackTerm;  // changed only by loading a file
 extern double attackTotal;
 
 // Unspent points, passives and masteries.

@@ -10,11 +10,11 @@ extern double backgroundNumber;
 extern double eventMarkerShown;
 extern double singleDoorChestShown;
 extern double threeDoorChestShown;
-extern double randomEventUnlocked;
-extern double artDrawn;
+extern double randomEventUnlocked;  // 1 while the background offers an event (hub key "x")
+extern double artDrawn;  // 1 while the remembered scenery (the two variants) is drawn again
 extern std::int32_t artVariantA;
 extern std::int32_t artVariantB;
-extern double eventLock;
+extern double eventLock;  // 1 during an event; 9999 blocks events
 
 // Zone walks.
 extern std::int32_t zoneWalkFlag1;
@@ -31,8 +31,8 @@ extern double characterScreenFlagA;
 extern double characterScreenFlagB;
 extern double slotJustLoaded;
 extern double soulShardHintPending;
-extern double maxMpRepairDone;
-extern double devStockValue;
+extern double maxMpRepairDone;  // the hub rebuilds a maximum MP of 40 or less only while 0
+extern double devStockValue;    // set by a developer command, read by nothing
 
 // Not saved.
 extern double potatoFollower;

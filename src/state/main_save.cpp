@@ -204,6 +204,17 @@ void loadMainFile() {
   readSaveLines(in, kMainSaveLines);
 }
 
+void setAugmentDefaults() {
+  spareUnlockFlag = 1;
+  augmentOldPotatoUnlocked = 1;
+  augmentFieryCrossUnlocked = 0;
+  augmentDivineRelicUnlocked = 0;
+  augmentDarkEffigyUnlocked = 0;
+  augmentCrustedIdolUnlocked = 0;
+  augmentGustyTrophyUnlocked = 0;
+  augmentFrozenOrbUnlocked = 0;
+}
+
 std::span<const SaveLine> mainSaveLines() {
   return kMainSaveLines;
 }

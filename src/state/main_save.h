@@ -25,5 +25,9 @@ bool saveMainFile();
 // Reads the main save back; a missing file changes nothing.
 void loadMainFile();
 
+// The augment unlocks a first run starts with (Old Potato only); the start-up sets them
+// just before it reads the main save, so saved unlocks replace them.
+void setAugmentDefaults();
+
 // The 124 rows of the main save, in file order.
 std::span<const SaveLine> mainSaveLines();

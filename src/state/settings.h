@@ -13,7 +13,7 @@ extern double fullscreenOn;
 extern double automaticCombatOn;
 extern double dialogueDisabled;
 extern double detailedCharStatsOn;
-extern double townViewMode;
+extern double townViewMode;  // 2 shows the character header in place of the hub background
 
 // Tutorial: switched per character (character file); the main save keeps how it was last switched.
 extern double tutorialOn;

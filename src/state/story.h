@@ -62,7 +62,7 @@ extern double windPathCleared;
 extern double firePathCleared;
 extern double lightPathCleared;
 extern double finalBossDefeated;
-extern double fateChoicePending;
+extern double fateChoicePending;  // 1 while the hub must open the end-of-game choice
 extern double darkZoneEncounters;
 extern double zone19Victories;
 extern double zone20Victories;
@@ -79,7 +79,7 @@ extern double difficultyTier;
 extern double infernoPlusOn;
 extern double infernoPlusPlusOn;
 extern double monsterPowerLevel;
-extern double bonusGoldPerKill;
+extern double bonusGoldPerKill;  // added to zone and boss rewards; 0 in play
 extern std::string zoneMenuRow1;
 extern std::string zoneMenuRow2;
 extern std::string zoneMenuRow3;

@@ -7,13 +7,13 @@
 
 // Tavern.
 extern double tavernLevel;
-extern double alehouseLevel;
+extern double alehouseLevel;  // the tavern's alehouse level
 extern double tavernUpgradePrice;
 extern double patronsWaiting;
 extern double beerPrice;
 extern double beerStock;
 extern double beerRestockPrice;
-extern double beerRestockAmount;
+extern double beerRestockAmount;  // beers one restock buys, 1 to 20
 extern double tavernJobActive;
 extern double tavernJobTarget;
 extern double tavernJobKills;
@@ -35,16 +35,16 @@ extern double priceDrift;
 
 // Blacksmith and weapon offers.
 extern double blacksmithBasePrice;
-extern double blacksmithPriceOn;
+extern double blacksmithPriceOn;  // 1 while the blacksmith recomputes its base price
 extern double blacksmithStock1;
 extern double blacksmithStock2;
 extern double blacksmithStock3;
 extern std::string blacksmithQuestItem;
 extern double blacksmithQuestAmount;
 extern double blacksmithQuestActive;
-extern double blacksmithQuestCounter;
+extern double blacksmithQuestCounter;  // 2 = a mission can be taken at the blacksmith
 extern double offerPriceFactor;
-extern double offerPriceSurcharge1;
+extern double offerPriceSurcharge1;  // hundreds of gold added to the offer price; never set in play
 extern double offerPriceSurcharge2;
 
 // Library.
@@ -74,7 +74,7 @@ extern std::string portal3Name;
 extern std::string portal4Name;
 extern double portal1EnemiesLeft;
 extern double portal1Active;
-extern double portal1KeystoneHeld;
+extern double portal1KeystoneHeld;  // 2 = the portal can be activated (likewise for 2 to 4)
 extern double portal2EnemiesLeft;
 extern double portal2Active;
 extern double portal2KeystoneHeld;

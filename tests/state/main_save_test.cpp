@@ -62,6 +62,19 @@ TEST(MainSave, AMissingFileChangesNothing) {
   EXPECT_EQ(barbarianSlot1Name, "Kept");
 }
 
+TEST(MainSave, SavedAugmentUnlocksReplaceTheDefaults) {
+  TempWorkDir dir;
+  setAugmentDefaults();
+  EXPECT_EQ(augmentOldPotatoUnlocked, 1);
+  EXPECT_EQ(augmentFrozenOrbUnlocked, 0);
+  augmentFrozenOrbUnlocked = 1;
+  saveMainFile();
+  setAugmentDefaults();
+  loadMainFile();
+  EXPECT_EQ(augmentFrozenOrbUnlocked, 1);
+  EXPECT_EQ(spareUnlockFlag, 1);
+}
+
 TEST(MainSave, EveryLineRoundTrips) {
   TempWorkDir dir;
   characterInPlay = 0;
