@@ -1,0 +1,73 @@
+#include "state/backups.h"
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "state/account.h"
+#include "state/character.h"
+#include "state/character_file.h"
+#include "state/class_files.h"
+#include "state/main_save.h"
+#include "state/save_lines.h"
+#include "state/session.h"
+
+namespace {
+constexpr const char* kMainSaveName = "mainsave_korvane.dat";
+
+// The file name of the character in play for backups and deletion: slot 1 only when the
+// slot is exactly 1. Backups know the six classes a player can choose.
+std::optional<std::string> characterFileNameForSlot(bool playableClassesOnly) {
+  if (playableClassesOnly && className == "Battlemage") return std::nullopt;
+  return characterFileName(className, currentSlot != 1);
+}
+
+void removeFile(const std::string& path) {
+  std::remove(path.c_str());
+}
+
+// A missing source still leaves an empty copy; a missing "Backup" folder leaves nothing.
+void copyFile(const std::string& from, const std::string& to) {
+  std::ostringstream content;
+  if (std::ifstream in{from, std::ios::binary}) content << in.rdbuf();
+  replaceFileContent(to, content.str());
+}
+}  // namespace
+
+void backupSaveFiles() {
+  removeFile(std::string("Backup/") + kMainSaveName);
+  if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
+    removeFile("Backup/" + *name);
+    copyFile("Data/" + *name, "Backup/" + *name);
+  }
+  copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);
+}
+
+void deletePermadeathSave() {
+  if (gameModeCode != "2" && gameModeCode != "3" && gameModeCode != "4") return;
+  levelAtDeath = playerLevel;
+  playerLevel = 0;
+  saveCharacterFile();
+  saveMainFile();
+  if (const std::optional<std::string> name = characterFileNameForSlot(false)) {
+    removeFile("Data/" + *name);
+  }
+}
+
+void deleteArchivedCharacter() {
+  if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
+    removeFile("Backup/" + *name);
+    removeFile("Data/" + *name);
+  }
+  playerLevel = 0;
+  saveMainFile();
+  backupSaveFiles();
+}
+
+void unlockLunaticMode() {
+  if (lunaticModeUnlocked == 2) return;
+  lunaticModeUnlocked = 2;
+  saveMainFile();
+}

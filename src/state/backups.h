@@ -1,0 +1,13 @@
+#pragma once
+
+// Copies the current character's file and the main save into "Backup/", when that folder
+// exists (the game never creates it). Nothing reads the copies back.
+void backupSaveFiles();
+// On a death in Classic, Survival or Lunatic: keeps the level in levelAtDeath, records the
+// slot as empty in both files, then removes the character's file.
+void deletePermadeathSave();
+// After the graveyard record: removes the character's file and its backup, records the slot
+// as empty and refreshes the backups.
+void deleteArchivedCharacter();
+// Makes Lunatic mode selectable, saving the main save the first time.
+void unlockLunaticMode();

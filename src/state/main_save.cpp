@@ -1,0 +1,220 @@
+#include "state/main_save.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "state/account.h"
+#include "state/character.h"
+#include "state/class_files.h"
+#include "state/session.h"
+#include "state/settings.h"
+
+namespace {
+constexpr SaveLine kMainSaveLines[] = {
+    {1, &barbarianSlot1Level},
+    {2, &paladinSlot1Level},
+    {3, &assassinSlot1Level},
+    {4, &wizardSlot1Level},
+    {5, &druidSlot1Level},
+    {6, &rangerSlot1Level},
+    {7, &barbarianSlot1Name},
+    {8, &paladinSlot1Name},
+    {9, &assassinSlot1Name},
+    {10, &wizardSlot1Name},
+    {11, &druidSlot1Name},
+    {12, &rangerSlot1Name},
+    {13, &lastClassName},
+    {14, &barbarianSlot1ModeName},
+    {15, &paladinSlot1ModeName},
+    {16, &assassinSlot1ModeName},
+    {17, &wizardSlot1ModeName},
+    {18, &druidSlot1ModeName},
+    {19, &rangerSlot1ModeName},
+    {20, &anyCharacterSaved},
+    {21, &townViewMode},
+    {22, &automaticCombatOn},
+    {23, &stashSilverKeys},
+    {24, &stashGiftBoxes},
+    {25, &lastGender},
+    {26, &spareText1},
+    {27, &spareText2},
+    {28, &spareText3},
+    {29, &spareText4},
+    {30, &spareText5},
+    {31, &spareText6},
+    {32, &barbarianSlot1Minutes},
+    {33, &paladinSlot1Minutes},
+    {34, &assassinSlot1Minutes},
+    {35, &wizardSlot1Minutes},
+    {36, &druidSlot1Minutes},
+    {37, &rangerSlot1Minutes},
+    {38, &musicOff},
+    {39, &lifetimeExp},
+    {40, &lifetimeEnemiesSlain},
+    {41, &lifetimeItemsFound},
+    {42, &fullscreenOn},
+    {43, &spareSetting},
+    {44, &soundEffectsOff},
+    {45, &detailedCharStatsOn},
+    {46, &trialGreatUncleMidasDone},
+    {47, &trialNooksAndGranniesDone},
+    {48, &trialSteelToedPotatoDone},
+    {49, &trialIndisputableChampionDone},
+    {50, &trialMarkOfInfiniteDedicationDone},
+    {51, &arenaOpponentsDefeated},
+    {52, &eventsExplored},
+    {53, &goldLootedTotal},
+    {54, &trialEmptyNestSyndromeDone},
+    {55, &matronDefeatedClassic},
+    {56, &musicVolume},
+    {57, &soundEffectsVolume},
+    {58, &dialogueDisabled},
+    {59, &barbarianSlot1Hours},
+    {60, &paladinSlot1Hours},
+    {61, &assassinSlot1Hours},
+    {62, &wizardSlot1Hours},
+    {63, &druidSlot1Hours},
+    {64, &rangerSlot1Hours},
+    {65, &survivalHighestStage},
+    {66, &spareUnlockFlag},
+    {67, &augmentOldPotatoUnlocked},
+    {68, &augmentFieryCrossUnlocked},
+    {69, &augmentDivineRelicUnlocked},
+    {70, &augmentDarkEffigyUnlocked},
+    {71, &augmentCrustedIdolUnlocked},
+    {72, &augmentGustyTrophyUnlocked},
+    {73, &augmentFrozenOrbUnlocked},
+    {74, &battlemageSlot1Name},
+    {75, &battlemageSlot1ModeName},
+    {76, &battlemageSlot1Minutes},
+    {77, &battlemageSlot1Level},
+    {78, &battlemageSlot1Hours},
+    {79, &barbarianSlot2Level},
+    {80, &paladinSlot2Level},
+    {81, &assassinSlot2Level},
+    {82, &wizardSlot2Level},
+    {83, &druidSlot2Level},
+    {84, &rangerSlot2Level},
+    {85, &barbarianSlot2Name},
+    {86, &paladinSlot2Name},
+    {87, &assassinSlot2Name},
+    {88, &wizardSlot2Name},
+    {89, &druidSlot2Name},
+    {90, &rangerSlot2Name},
+    {91, &barbarianSlot2ModeName},
+    {92, &paladinSlot2ModeName},
+    {93, &assassinSlot2ModeName},
+    {94, &wizardSlot2ModeName},
+    {95, &druidSlot2ModeName},
+    {96, &rangerSlot2ModeName},
+    {97, &spareText7},
+    {98, &spareText8},
+    {99, &spareText9},
+    {100, &spareText10},
+    {101, &spareText11},
+    {102, &spareText12},
+    {103, &barbarianSlot2Minutes},
+    {104, &paladinSlot2Minutes},
+    {105, &assassinSlot2Minutes},
+    {106, &wizardSlot2Minutes},
+    {107, &druidSlot2Minutes},
+    {108, &rangerSlot2Minutes},
+    {109, &barbarianSlot2Hours},
+    {110, &paladinSlot2Hours},
+    {111, &assassinSlot2Hours},
+    {112, &wizardSlot2Hours},
+    {113, &druidSlot2Hours},
+    {114, &rangerSlot2Hours},
+    {115, &currentSlot},
+    {116, &tutorialOffChoice},
+    {117, &originPeneauUnlocked},
+    {118, &originTeipaasUnlocked},
+    {119, &originKaduUnlocked},
+    {120, &originGarazaUnlocked},
+    {121, &startupNoticeShown},
+    {122, &lunaticModeUnlocked},
+    {123, &survivalModeUnlocked},
+    {124, &firstRunMarker},
+};
+static_assert(std::size(kMainSaveLines) == 124);
+static_assert(numberedInOrder(kMainSaveLines));
+static_assert(countKind(kMainSaveLines, SaveLine::Kind::Number) == 84);
+static_assert(countKind(kMainSaveLines, SaveLine::Kind::Text) == 40);
+
+#define SUMMARY(cls, slot)                                                       \
+  SlotSummary {                                                                  \
+    &cls##Slot##slot##Level, &cls##Slot##slot##Name, &cls##Slot##slot##ModeName, \
+        &cls##Slot##slot##Hours, &cls##Slot##slot##Minutes                       \
+  }
+// In the order of kClassNames, slot 1 then slot 2.
+const SlotSummary kSlotSummaries[7][2] = {
+    {SUMMARY(barbarian, 1), SUMMARY(barbarian, 2)},   {SUMMARY(paladin, 1), SUMMARY(paladin, 2)},
+    {SUMMARY(assassin, 1), SUMMARY(assassin, 2)},     {SUMMARY(wizard, 1), SUMMARY(wizard, 2)},
+    {SUMMARY(druid, 1), SUMMARY(druid, 2)},           {SUMMARY(ranger, 1), SUMMARY(ranger, 2)},
+    {SUMMARY(battlemage, 1), SUMMARY(battlemage, 2)},
+};
+#undef SUMMARY
+
+// Adds play time to a summary, carrying whole hours out of the minutes.
+void addPlayTime(const SlotSummary& summary, double seconds) {
+  double& minutes = *summary.minutes;
+  minutes += seconds / 60;
+  if (!std::isfinite(minutes)) return;
+  if (minutes >= 60 * 1000) {
+    // A damaged save may hold a huge count: carry it at once rather than hour by hour.
+    const double hours = std::floor(minutes / 60) - 1;
+    minutes -= 60 * hours;
+    *summary.hours += hours;
+  }
+  while (minutes >= 60) {
+    minutes -= 60;
+    *summary.hours += 1;
+  }
+}
+}  // namespace
+
+const SlotSummary* findSlotSummary(const std::string& className, double slot) {
+  if (slot != 1 && slot != 2) return nullptr;
+  const std::optional<int> index = classIndex(className);
+  if (!index) return nullptr;
+  return &kSlotSummaries[*index][slot == 1 ? 0 : 1];
+}
+
+bool saveMainFile() {
+  if (slotBeingDeleted != 1) {
+    // The clock runs on while a deletion is recorded, so its time counts for the next write.
+    const SlotSummary* summary =
+        characterInPlay == 1 ? findSlotSummary(className, currentSlot) : nullptr;
+    if (summary != nullptr) {
+      *summary->level = playerLevel;
+      *summary->name = characterName;
+      *summary->modeName = gameModeName;
+    }
+    elapsedPlaySeconds = playTimeClock.takeWholeSeconds();
+    if (summary != nullptr) addPlayTime(*summary, elapsedPlaySeconds);
+  }
+  lastClassName = className;
+  lastGender = gender;
+  return replaceFileContent(kMainSavePath, renderSaveLines(kMainSaveLines));
+}
+
+void loadMainFile() {
+  std::ifstream in(kMainSavePath);
+  if (!in.is_open()) return;
+  readSaveLines(in, kMainSaveLines);
+}
+
+void setAugmentDefaults() {
+  spareUnlockFlag = 1;
+  augmentOldPotatoUnlocked = 1;
+  augmentFieryCrossUnlocked = 0;
+  augmentDivineRelicUnlocked = 0;
+  augmentDarkEffigyUnlocked = 0;
+  augmentCrustedIdolUnlocked = 0;
+  augmentGustyTrophyUnlocked = 0;
+  augmentFrozenOrbUnlocked = 0;
+}
+
+std::span<const SaveLine> mainSaveLines() {
+  return kMainSaveLines;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// One line of a save file: its place in the file and the global it holds. The kind of
+// the line follows from the global's type, so a table row cannot disagree with it.
+struct SaveLine {
+  enum class Kind { Number, Integer, Text };
+
+  constexpr SaveLine(int lineNumber, double* value)
+      : line(lineNumber), kind(Kind::Number), number(value) {}
+  constexpr SaveLine(int lineNumber, std::int32_t* value)
+      : line(lineNumber), kind(Kind::Integer), integer(value) {}
+  constexpr SaveLine(int lineNumber, std::string* value)
+      : line(lineNumber), kind(Kind::Text), text(value) {}
+
+  int line;
+  Kind kind;
+  double* number = nullptr;
+  std::int32_t* integer = nullptr;
+  std::string* text = nullptr;
+};
+
+// True when the rows are numbered 1, 2, 3, ... in table order.
+constexpr bool numberedInOrder(std::span<const SaveLine> lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].line != static_cast<int>(i) + 1) return false;
+  }
+  return true;
+}
+
+constexpr int countKind(std::span<const SaveLine> lines, SaveLine::Kind kind) {
+  int count = 0;
+  for (const SaveLine& row : lines) count += row.kind == kind ? 1 : 0;
+  return count;
+}
+
+// A number as a save line: whole numbers exactly, anything else with 6 significant digits.
+std::string formatSaveNumber(double value);
+
+// The number conversion of one line: leading blanks skipped, then the longest run shaped
+// like a decimal number. A blank line gives nothing (the reader keeps its last number);
+// a line that does not start with a number, or whose number is out of range, gives 0.
+std::optional<double> convertSaveLine(std::string_view line);
+
+// The whole text of a save file: every row's value followed by a line feed.
+std::string renderSaveLines(std::span<const SaveLine> lines);
+
+// Reads the rows in order. Lines past the end of the stream read as empty; every line
+// passes through the number conversion, and a text row keeps the whole line.
+void readSaveLines(std::istream& in, std::span<const SaveLine> lines);
+
+// Writes the file through a temporary file renamed over it, so a failed or interrupted
+// write never leaves a short file. Returns whether the file now holds the content.
+bool replaceFileContent(const std::string& path, const std::string& content);

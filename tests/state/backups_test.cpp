@@ -1,0 +1,116 @@
+#include "state/backups.h"
+
+#include <gtest/gtest.h>
+
+#include "state/account.h"
+#include "state/character.h"
+#include "state/character_file.h"
+#include "state/main_save.h"
+#include "state/session.h"
+#include "state_test_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class Backups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    characterInPlay = 1;
+    currentSlot = 1;
+    className = "Wizard";
+    gameModeCode = "2";
+    playerLevel = 12;
+  }
+  TempWorkDir dir_;
+};
+
+TEST_F(Backups, NothingHappensWithoutABackupFolder) {
+  saveMainFile();
+  saveCharacterFile();
+  backupSaveFiles();
+  EXPECT_FALSE(fs::exists("Backup"));
+}
+
+TEST_F(Backups, CopyTheCharacterFileAndTheMainSave) {
+  fs::create_directory("Backup");
+  saveMainFile();
+  saveCharacterFile();
+  backupSaveFiles();
+  EXPECT_EQ(fileText("Backup/savefilew_korvane.dat"), fileText("Data/savefilew_korvane.dat"));
+  EXPECT_EQ(fileText("Backup/mainsave_korvane.dat"), fileText(kMainSavePath));
+}
+
+TEST_F(Backups, AMissingCharacterFileLeavesAnEmptyBackup) {
+  fs::create_directory("Backup");
+  saveMainFile();
+  backupSaveFiles();
+  ASSERT_TRUE(fs::exists("Backup/savefilew_korvane.dat"));
+  EXPECT_EQ(fs::file_size("Backup/savefilew_korvane.dat"), 0u);
+  EXPECT_TRUE(fs::exists("Backup/mainsave_korvane.dat"));
+}
+
+TEST_F(Backups, AnySlotButOneUsesTheSecondSlotNames) {
+  fs::create_directory("Backup");
+  for (double slot : {0.0, 3.0}) {
+    currentSlot = slot;
+    backupSaveFiles();
+  }
+  EXPECT_TRUE(fs::exists("Backup/savefilew2_korvane.dat"));
+  EXPECT_FALSE(fs::exists("Backup/savefilew_korvane.dat"));
+}
+
+TEST_F(Backups, ASoftcoreDeathKeepsEverything) {
+  gameModeCode = "1";
+  saveCharacterFile();
+  deletePermadeathSave();
+  EXPECT_EQ(playerLevel, 12);
+  EXPECT_TRUE(fs::exists("Data/savefilew_korvane.dat"));
+}
+
+TEST_F(Backups, APermadeathEmptiesTheSlotAndRemovesTheFile) {
+  for (const char* mode : {"2", "3", "4"}) {
+    gameModeCode = "1";
+    playerLevel = 12;
+    saveCharacterFile();  // a file exists, whatever the mode that dies
+    gameModeCode = mode;
+    deletePermadeathSave();
+    EXPECT_EQ(levelAtDeath, 12) << mode;
+    EXPECT_EQ(playerLevel, 0);
+    EXPECT_EQ(wizardSlot1Level, 0);
+    EXPECT_EQ(fileLines(kMainSavePath)[3], "0");
+    EXPECT_FALSE(fs::exists("Data/savefilew_korvane.dat")) << mode;
+  }
+}
+
+TEST_F(Backups, ABattlemagePermadeathRemovesItsFile) {
+  className = "Battlemage";
+  currentSlot = 2;
+  saveCharacterFile();
+  ASSERT_TRUE(fs::exists("Data/savefileba2_korvane.dat"));
+  deletePermadeathSave();
+  EXPECT_FALSE(fs::exists("Data/savefileba2_korvane.dat"));
+}
+
+TEST_F(Backups, AnArchivedCharacterLeavesOnlyAnEmptyBackup) {
+  fs::create_directory("Backup");
+  saveCharacterFile();
+  saveMainFile();
+  backupSaveFiles();
+  deletePermadeathSave();
+  deleteArchivedCharacter();
+  EXPECT_FALSE(fs::exists("Data/savefilew_korvane.dat"));
+  EXPECT_EQ(fs::file_size("Backup/savefilew_korvane.dat"), 0u);
+  EXPECT_EQ(fileText("Backup/mainsave_korvane.dat"), fileText(kMainSavePath));
+  EXPECT_EQ(wizardSlot1Level, 0);
+}
+
+TEST_F(Backups, LunaticModeIsUnlockedAndSavedOnce) {
+  lunaticModeUnlocked = 1;
+  unlockLunaticMode();
+  EXPECT_EQ(lunaticModeUnlocked, 2);
+  EXPECT_EQ(fileLines(kMainSavePath)[121], "2");
+  fs::remove(kMainSavePath);
+  unlockLunaticMode();
+  EXPECT_FALSE(fs::exists(kMainSavePath));
+}
+}  // namespace

@@ -1,0 +1,266 @@
+#include "state/main_save.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/headless_device.h"
+#include "runtime/terminal.h"
+#include "state/account.h"
+#include "state/character.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state_test_support.h"
+
+namespace {
+// Gives every line its own value: numbers the line number and a quarter, texts a word.
+void fillDistinct() {
+  for (const SaveLine& row : mainSaveLines()) {
+    if (row.number) *row.number = row.line + 0.25;
+    if (row.text) *row.text = "text " + std::to_string(row.line);
+  }
+  className = "text 13";  // copied into line 13 by every write
+  gender = "text 25";     // and into line 25
+}
+
+void clearAll() {
+  for (const SaveLine& row : mainSaveLines()) {
+    if (row.number) *row.number = -1;
+    if (row.text) *row.text = "cleared";
+  }
+}
+
+TEST(MainSaveTable, HoldsItsValuesAtTheirLines) {
+  const auto lines = mainSaveLines();
+  ASSERT_EQ(lines.size(), 124u);
+  const struct {
+    int line;
+    const double* number;
+    const std::string* text;
+  } spots[] = {
+      {1, &barbarianSlot1Level, nullptr},  {7, nullptr, &barbarianSlot1Name},
+      {13, nullptr, &lastClassName},       {20, &anyCharacterSaved, nullptr},
+      {25, nullptr, &lastGender},          {38, &musicOff, nullptr},
+      {56, &musicVolume, nullptr},         {57, &soundEffectsVolume, nullptr},
+      {74, nullptr, &battlemageSlot1Name}, {78, &battlemageSlot1Hours, nullptr},
+      {96, nullptr, &rangerSlot2ModeName}, {114, &rangerSlot2Hours, nullptr},
+      {115, &currentSlot, nullptr},        {121, &startupNoticeShown, nullptr},
+      {124, &firstRunMarker, nullptr},
+  };
+  for (const auto& spot : spots) {
+    EXPECT_EQ(lines[spot.line - 1].number, spot.number) << spot.line;
+    EXPECT_EQ(lines[spot.line - 1].text, spot.text) << spot.line;
+  }
+}
+
+TEST(MainSave, AMissingFileChangesNothing) {
+  TempWorkDir dir;
+  musicVolume = 55;
+  barbarianSlot1Name = "Kept";
+  loadMainFile();
+  EXPECT_EQ(musicVolume, 55);
+  EXPECT_EQ(barbarianSlot1Name, "Kept");
+}
+
+TEST(MainSave, SavedAugmentUnlocksReplaceTheDefaults) {
+  TempWorkDir dir;
+  setAugmentDefaults();
+  EXPECT_EQ(augmentOldPotatoUnlocked, 1);
+  EXPECT_EQ(augmentFrozenOrbUnlocked, 0);
+  augmentFrozenOrbUnlocked = 1;
+  saveMainFile();
+  setAugmentDefaults();
+  loadMainFile();
+  EXPECT_EQ(augmentFrozenOrbUnlocked, 1);
+  EXPECT_EQ(spareUnlockFlag, 1);
+}
+
+TEST(MainSave, EveryLineRoundTrips) {
+  TempWorkDir dir;
+  characterInPlay = 0;
+  fillDistinct();
+  ASSERT_TRUE(saveMainFile());
+  const auto written = fileLines(kMainSavePath);
+  ASSERT_EQ(written.size(), 124u);
+  EXPECT_EQ(written[55], "56.25");
+  EXPECT_EQ(written[6], "text 7");
+
+  clearAll();
+  loadMainFile();
+  for (const SaveLine& row : mainSaveLines()) {
+    if (row.number) {
+      EXPECT_EQ(*row.number, row.line + 0.25) << row.line;
+    } else {
+      EXPECT_EQ(*row.text, "text " + std::to_string(row.line)) << row.line;
+    }
+  }
+}
+
+TEST(MainSave, LargeCountersAreWrittenExactlyAndOldRoundedFilesStillRead) {
+  TempWorkDir dir;
+  lifetimeExp = 1234567;
+  saveMainFile();
+  EXPECT_EQ(fileLines(kMainSavePath)[38], "1234567");
+  lifetimeExp = 0;
+  loadMainFile();
+  EXPECT_EQ(lifetimeExp, 1234567);
+
+  auto lines = fileLines(kMainSavePath);
+  lines[38] = "1.23457e+06";
+  writeFile(kMainSavePath, joinLines(lines));
+  loadMainFile();
+  EXPECT_EQ(lifetimeExp, 1234570);
+}
+
+TEST(MainSave, ShortFilesAndBlankLinesReadAsTheFormatSays) {
+  TempWorkDir dir;
+  fillDistinct();
+  saveMainFile();
+  auto lines = fileLines(kMainSavePath);
+  lines[19] = "";  // anyCharacterSaved after the text "text 19" converts to 0
+  lines[42] = "";  // spareSetting after "7abc" on line 42 takes 7
+  lines[41] = "7abc";
+  lines.resize(100);  // lines 101 and 102 are texts, 103 to 124 numbers
+  writeFile(kMainSavePath, joinLines(lines));
+  clearAll();
+  loadMainFile();
+  EXPECT_EQ(anyCharacterSaved, 0);
+  EXPECT_EQ(fullscreenOn, 7);
+  EXPECT_EQ(spareSetting, 7);
+  EXPECT_EQ(spareText11, "");
+  EXPECT_EQ(spareText12, "");
+  // Line 100 is a text that converts to 0; every later number takes it.
+  EXPECT_EQ(barbarianSlot2Minutes, 0);
+  EXPECT_EQ(firstRunMarker, 0);
+
+  saveMainFile();
+  writeFile(kMainSavePath, fileText(kMainSavePath) + "extra\n5\n");
+  loadMainFile();  // lines past the 124th are ignored
+  EXPECT_EQ(firstRunMarker, 0);
+}
+
+TEST(MainSave, AFailedWriteIsReportedButTheSummaryIsStillUpdated) {
+  TempWorkDir dir(false);
+  characterInPlay = 1;
+  currentSlot = 1;
+  className = "Druid";
+  playerLevel = 9;
+  EXPECT_FALSE(saveMainFile());
+  EXPECT_EQ(druidSlot1Level, 9);
+  EXPECT_EQ(lastClassName, "Druid");
+  EXPECT_FALSE(std::filesystem::exists(kMainSavePath));
+}
+
+// Play time runs on the headless device's virtual clock.
+class PlayTime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto device = std::make_unique<HeadlessDevice>();
+    device_ = device.get();
+    terminal.open(std::move(device), "t");
+    playTimeClock.restart();
+    slotBeingDeleted = 0;
+    characterInPlay = 1;
+    currentSlot = 1;
+    className = "Barbarian";
+    characterName = "Brom";
+    gameModeName = "Classic";
+    playerLevel = 4;
+  }
+  void TearDown() override { terminal.close(); }
+  void play(long long ms) { device_->rest(ms); }
+
+  HeadlessDevice* device_ = nullptr;
+  TempWorkDir dir_;
+};
+
+TEST_F(PlayTime, WholeSecondsAddToMinutesAndCarryIntoHours) {
+  const struct {
+    double minutes, hours;
+    long long ms;
+    double minutesAfter, hoursAfter;
+  } cases[] = {
+      {10.5, 3, 125900, 10.5 + 125.0 / 60, 3},
+      {59, 0, 120000, 1, 1},
+      {0, 5, 7260000, 1, 7},
+  };
+  for (const auto& c : cases) {
+    barbarianSlot1Minutes = c.minutes;
+    barbarianSlot1Hours = c.hours;
+    play(c.ms);
+    saveMainFile();
+    EXPECT_DOUBLE_EQ(barbarianSlot1Minutes, c.minutesAfter) << c.ms;
+    EXPECT_EQ(barbarianSlot1Hours, c.hoursAfter) << c.ms;
+  }
+  EXPECT_EQ(elapsedPlaySeconds, 7260);
+}
+
+TEST_F(PlayTime, TheSummaryFollowsTheCharacterInPlay) {
+  barbarianSlot1Minutes = 10.5;
+  play(125900);
+  saveMainFile();
+  EXPECT_EQ(barbarianSlot1Level, 4);
+  EXPECT_EQ(barbarianSlot1Name, "Brom");
+  EXPECT_EQ(barbarianSlot1ModeName, "Classic");
+  EXPECT_EQ(fileLines(kMainSavePath)[31], "12.5833");
+  EXPECT_EQ(fileLines(kMainSavePath)[0], "4");
+}
+
+TEST_F(PlayTime, TimeWithoutACharacterCountsForNobody) {
+  characterInPlay = 0;
+  play(100000);
+  saveMainFile();
+  EXPECT_EQ(barbarianSlot1Minutes, 0);
+  EXPECT_EQ(barbarianSlot1Level, 0);
+  characterInPlay = 1;
+  play(60000);
+  saveMainFile();
+  EXPECT_EQ(barbarianSlot1Minutes, 1);
+}
+
+TEST_F(PlayTime, ARecordedDeletionStaysAndItsTimeCountsLater) {
+  slotBeingDeleted = 1;
+  barbarianSlot1Level = 0;
+  barbarianSlot1Name = "";
+  play(120000);
+  saveMainFile();
+  EXPECT_EQ(barbarianSlot1Level, 0);
+  EXPECT_EQ(barbarianSlot1Name, "");
+  EXPECT_EQ(fileLines(kMainSavePath)[0], "0");
+
+  slotBeingDeleted = 0;
+  play(60000);
+  saveMainFile();
+  EXPECT_EQ(barbarianSlot1Minutes, 3);
+}
+
+TEST_F(PlayTime, AnOddSlotOrClassUpdatesNoSummaryButStillWrites) {
+  currentSlot = 3;
+  play(60000);
+  EXPECT_TRUE(saveMainFile());
+  currentSlot = 2;
+  className = "Knight";
+  play(60000);
+  EXPECT_TRUE(saveMainFile());
+  EXPECT_EQ(barbarianSlot1Minutes, 0);
+  EXPECT_EQ(barbarianSlot2Minutes, 0);
+  EXPECT_EQ(barbarianSlot2Level, 0);
+}
+
+TEST_F(PlayTime, ABattlemageInSlotTwoLivesInMemoryOnly) {
+  saveMainFile();
+  const std::string before = fileText(kMainSavePath);
+  className = "Battlemage";
+  currentSlot = 2;
+  play(90000);
+  saveMainFile();
+  EXPECT_EQ(battlemageSlot2Level, 4);
+  EXPECT_EQ(battlemageSlot2Name, "Brom");
+  EXPECT_EQ(battlemageSlot2Minutes, 1.5);
+  auto after = fileLines(kMainSavePath);
+  // Only the class copy and the slot in use differ.
+  after[12] = "Barbarian";
+  after[114] = "1";
+  EXPECT_EQ(joinLines(after), before);
+}
+}  // namespace
