@@ -1,39 +1,82 @@
 #include "runtime/program.h"
 
+#include <filesystem>
+
+#include "cinematics/startup_notice.h"
+#include "front/build_info.h"
+#include "front/startup.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
+#include "state/account.h"
+#include "state/character_file.h"
+#include "state/main_save.h"
+#include "state/session.h"
+#include "state/settings.h"
 #include "text_lists/random_text.h"
 
+std::string deathAdverb;
+
 namespace {
-// Builds the program's global objects in their fixed order.
+
+// The program's global objects, in their fixed order: the text engine first, the terminal
+// before anything prints, the build facts before the version is copied.
 void buildGlobals(std::unique_ptr<TerminalDevice> device, const ProgramOptions& options) {
   seedRandomTextEngine();
+  if (options.seed) randomTextEngine.seed(*options.seed);
   terminal.open(std::move(device), "Orvandel RPG");
   setAudioMode(options.audio);
   seedGameEngines();
-  if (options.seed) seedAllEngines(*options.seed);
+  if (options.seed) {
+    randomEngine.seed(*options.seed);
+    diceEngine.seed(*options.seed);
+  }
+  deathAdverb = randomText.pickDeathAdverb();
+  buildVersion = buildInfo.getVersion();
+  playTimeClock.restart();
 }
+
+// Volumes from the save, clamped so a damaged value cannot make an undefined conversion.
+int savedVolume(double value) {
+  if (!(value >= 0)) return 0;
+  return value > 100 ? 100 : static_cast<int>(value);
+}
+
 }  // namespace
 
 int runMain() {
+  setAugmentDefaults();
+  exitMode = 3;
   loadAllEffects();
+  std::error_code ignored;
+  std::filesystem::create_directory("Data", ignored);
+  musicOff = 0;
+  soundEffectsOff = 0;
+  saveCharacterFile();
+  loadMainFile();
+  showStartupNotice();
+  applyFirstRunDefaults();
+  if (currentSlot != 1 && currentSlot != 2) currentSlot = 1;
+  musicChannel.volume = savedVolume(musicVolume);
+  musicChannel.applyVolume();
+  for (AudioChannel* bank : {&effectChannel, &monsterEffectChannel, &menuEffectChannel}) {
+    bank->volume = savedVolume(soundEffectsVolume);
+    bank->applyVolume();
+  }
+  if (fullscreenOn == 1) terminal.setFullscreen(true);
+  terminal.setTitle("VeduvaroZIV: Korvane Edition " + buildVersion);
   setTextColor(15);
-  runConsoleCommand("CLS");
-  out() << "VeduvaroZIV: Korvane Edition\n";
-  pauseForKey();
+  runStartupSequence();
   return 0;
 }
 
 int runProgram(std::unique_ptr<TerminalDevice> device, const ProgramOptions& options) {
   buildGlobals(std::move(device), options);
-  int code = 0;
   try {
-    code = runMain();
+    return runMain();
   } catch (const ProgramExit& exit) {
-    code = exit.code;
+    return exit.code;
   }
-  return code;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "runtime/audio.h"
 #include "runtime/device.h"
@@ -17,3 +18,6 @@ int runProgram(std::unique_ptr<TerminalDevice> device, const ProgramOptions& opt
 
 // The entry point's own steps, after the globals are built.
 int runMain();
+
+// The death screens' adverb, drawn once at start-up.
+extern std::string deathAdverb;

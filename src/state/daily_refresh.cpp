@@ -1,13 +1,15 @@
 #include <iterator>
 #include <string>
 
+#include "explore/backgrounds.h"
 #include "runtime/random.h"
 #include "state/character.h"
 #include "state/hub_state.h"
-#include "state/neighbour_services.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "state/world_clock.h"
+#include "town/market.h"
+#include "town/tavern.h"
 
 namespace {
 // Slots restocked by a roll of 1 to 11 (bit 0 = slot 1); stocked slots stay stocked.

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "items/item_price.h"
 #include "runtime/delays.h"
 #include "state/abilities.h"
 #include "state/account.h"
@@ -12,7 +13,6 @@
 #include "state/equipment.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
-#include "state/neighbour_services.h"
 #include "state/reserved.h"
 #include "state/rules.h"
 #include "state/session.h"

@@ -1,7 +1,7 @@
 #include "state/world_clock.h"
 
+#include "runtime/notices.h"
 #include "state/character_file.h"
-#include "state/neighbour_services.h"
 
 // Clock.
 double hourOfDay = 1;

@@ -1,0 +1,4 @@
+#pragma once
+
+// A new hub background, never the same as the one before; clears victoriesSinceRefresh.
+void rollNewBackground();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The one frame line of the game: "+", 77 "-", "+".
+extern const char* const kFrameLine;
+
+void printFrameLine();
+// Right-aligns text in a field of len / 2 + 40 columns, then a newline.
+void printCentered(std::string text);
+void printChevronTitle(const std::string& name);
+void printBlankLines(int count);
+// Prints count blanks at once and returns an empty string for the caller's line.
+std::string printSpaces(int count);
+void printBlankPage();
+void setEncounterArtColor();

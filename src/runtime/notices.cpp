@@ -1,0 +1,197 @@
+#include "runtime/notices.h"
+
+#include <cmath>
+
+#include "runtime/audio.h"
+#include "runtime/banners.h"
+#include "runtime/delays.h"
+#include "runtime/jumps.h"
+#include "runtime/layout.h"
+#include "runtime/print_stream.h"
+#include "runtime/terminal.h"
+#include "state/account.h"
+#include "state/character.h"
+#include "state/character_file.h"
+#include "state/hub_state.h"
+#include "state/inventory.h"
+#include "state/main_save.h"
+#include "state/settings.h"
+#include "state/story.h"
+#include "state/town.h"
+
+void drawStrangerFace();  // TODO(merge): include the pictures header
+
+namespace {
+
+void printEmptyLines(int count) {
+  for (int i = 0; i < count; ++i) out() << "\n";
+}
+
+void showMessageNotice(const std::string& message, int messageColor) {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  printEmptyLines(2);
+  printGreySmallBanner();
+  printEmptyLines(1);
+  printFrameLine();
+  if (messageColor != 15) setTextColor(messageColor);
+  printCentered(message);
+  if (messageColor != 15) setTextColor(15);
+  printFrameLine();
+  printEmptyLines(4);
+  printFrameLine();
+  pauseForKey();
+}
+
+// The screen shared by the find notices: title, green banner, one line.
+void showFindScreen(const std::string& title, const std::string& line) {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  printCentered(title);
+  printFrameLine();
+  setTextColor(10);
+  printBanner();
+  setTextColor(15);
+  printFrameLine();
+  out() << line << "\n";
+  printFrameLine();
+  delay(500);
+  pauseForKey();
+}
+
+}  // namespace
+
+void showNotice(const std::string& message) {
+  showMessageNotice(message, 15);
+}
+
+void showGreenNotice(const std::string& message) {
+  showMessageNotice(message, 10);
+}
+
+void showEventHeader() {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  printGreenBanner();
+  printFrameLine();
+  out() << "  " << eventMessage << "\n";
+  printFrameLine();
+  pauseForKey();
+}
+
+void showAlertScreen() {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  setTextColor(16);
+  out() << "\n";
+  printLargeBanner();
+  out() << "\n";
+  setTextColor(15);
+  printFrameLine();
+  delay(500);
+  pauseForKey();
+}
+
+void showMercenarySpottedNotice() {
+  runConsoleCommand("CLS");
+  musicChannel.playMusic("Audio/805_ItemGetWow.ogg", false, musicOff);
+  printFrameLine();
+  setTextColor(10);
+  printCentered("A MERCENARY has been spotted walking into the Blacksmith's Forge!");
+  setTextColor(15);
+  printFrameLine();
+  printWhiteBanner();
+  printFrameLine();
+  setTextColor(15);
+  printCentered("Check to see if they'd like to assist you in your quest.");
+  setTextColor(15);
+  printFrameLine();
+  delay(1000);
+  pauseForKey();
+  jumpToHub();
+}
+
+void showMarketingVoucherNotice() {
+  marketingVouchers += 1;
+  showFindScreen(">> Marketing Voucher <<",
+                 "  You have found a Marketing Voucher, usable at the Tavern for more patrons!");
+}
+
+void showCommodityCouponNotice() {
+  commodityCoupons += 1;
+  showFindScreen(">> Commodity Coupon <<",
+                 "  You have found a Commodity Coupon, redeemable at the Market for an item!");
+}
+
+void showWulfEssenceNotice() {
+  wulfEssences += 1;
+  effectChannel.playEffect("GIItemGet", soundEffectsOff);
+  showFindScreen(">> Wulf Essence <<",
+                 "  You have recovered a Wulf Essence from the turncoat. Lycan will be pleased.");
+  saveCharacterFile();
+  if (wulfEssences > 2) {
+    lycanQuestState = 3;
+    runConsoleCommand("CLS");
+    printFrameLine();
+    printCentered(">> Stranger <<");
+    printFrameLine();
+    out() << "\n";
+    drawStrangerFace();
+    printFrameLine();
+    out() << "> Well done... report back to Lycan to complete the ritual. He's waiting.\n";
+    printFrameLine();
+    printEmptyLines(4);
+    printFrameLine();
+    delay(500);
+    pauseForKey();
+    saveCharacterFile();
+  }
+  jumpToHub();
+}
+
+void showArenaRankNotice() {
+  arenaRank += 1;
+  runConsoleCommand("CLS");
+  printFrameLine();
+  if (survivalModeActive == 0) {
+    setTextColor(10);
+    out() << "                    Your Arena Rank has been INCREASED to: " << arenaRank << " ";
+    out() << "\n";
+    setTextColor(15);
+    printFrameLine();
+    printArenaRankBanner();
+    printFrameLine();
+    if (std::fmod(std::trunc(arenaRank), 2) != 0) {
+      setTextColor(8);
+      printCentered("You will win a SOUL SHARD upon conquering your next arena battle. ");
+    } else {
+      setTextColor(10);
+      printCentered("Congratulations! You have won a SOUL SHARD!");
+    }
+    setTextColor(15);
+    printFrameLine();
+    delay(250);
+    pauseForKey();
+    return;
+  }
+  setTextColor(10);
+  out() << "                                SURVIVAL STAGE " << arenaRank << "\n";
+  setTextColor(15);
+  printFrameLine();
+  printSurvivalStageBanner();
+  printFrameLine();
+  runConsoleCommand("pause");
+}
+
+void announceModeUnlocks() {
+  if (gameModeCode == "2" && lunaticModeUnlocked != 2) {
+    showNotice("Congratulations! You have unlocked Lunatic mode!");
+    lunaticModeUnlocked = 2;
+    saveMainFile();
+  }
+  if ((gameModeCode == "1" || gameModeCode == "2") && survivalModeUnlocked != 2) {
+    showNotice("Congratulations! You have unlocked Survival mode!");
+    survivalModeUnlocked = 2;
+    saveMainFile();
+  }
+}

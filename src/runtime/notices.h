@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Whole-screen notices: frame on row 0, body on rows 1-22, frame on row 23, pause on row 24.
+void showNotice(const std::string& message);
+void showGreenNotice(const std::string& message);
+// The good-outcome panel of the one-screen events; shows eventMessage.
+void showEventHeader();
+void showAlertScreen();
+[[noreturn]] void showMercenarySpottedNotice();
+void showMarketingVoucherNotice();
+void showCommodityCouponNotice();
+[[noreturn]] void showWulfEssenceNotice();
+void showArenaRankNotice();
+void announceModeUnlocks();
