@@ -7,8 +7,11 @@
 struct HubJump {};
 struct CraftingJump {};
 struct BattleResultJump {};
-// Leaves the game for the title menu (exit to title, permadeath).
-struct ReturnToTitle {};
+// Leaves the game for the front menus (exit to title, permadeath); with replayStartup the
+// start-up screens play again before the title menu.
+struct ReturnToTitle {
+  bool replayStartup = false;
+};
 // Ends the program; caught in main so that destructors run in order.
 struct ProgramExit {
   int code = 0;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// 1 once the player left the hub for the title in this run: the studio splash is skipped.
+extern double skipStudioSplash;
+// 1 after the first press of Erase All Saved Data.
+extern double eraseArmed;
+// The last words typed at the two exit prompts; the new-game intro question shares the second.
+extern std::string exitPromptInput;
+extern std::string quitPromptInput;
+
+void showTitleMenu();
+void showSettings();
+void drawTitleSkylineNormal();
+void drawTitleSkylineCropped();
+
+void confirmExitToTitle();
+void confirmQuitGame();
+void saveAndExit();
+
+// The first blank-delimited word of a typed line; the previous word when the line has none.
+std::string firstWordOr(const std::string& line, const std::string& previous);

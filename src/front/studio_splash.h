@@ -1,0 +1,4 @@
+#pragma once
+void playStudioSplash();
+void drawStudioLogo();
+void drawCreditsHide();

@@ -1,0 +1,107 @@
+#include "front/build_info.h"
+#include "front/front_menus.h"
+#include "front/slot_select.h"
+#include "pictures/picture_generator.h"
+#include "runtime/audio.h"
+#include "runtime/build_line.h"
+#include "runtime/jumps.h"
+#include "runtime/layout.h"
+#include "runtime/print_stream.h"
+#include "runtime/sound_cues.h"
+#include "runtime/terminal.h"
+#include "state/account.h"
+#include "state/main_save.h"
+#include "state/session.h"
+#include "state/settings.h"
+
+namespace {
+
+void printKeyRow(const char* key, const char* label) {
+  out() << " [";
+  setTextColor(10);
+  out() << key;
+  setTextColor(15);
+  out() << label << "\n";
+}
+
+void drawTitleMenu(const std::string& notice) {
+  runConsoleCommand("CLS");
+  printFramedBuildLine();
+  drawTitleSkylineNormal();
+  out() << "\n";
+  setTextColor(7);
+  if (lifetimeExp > 0) {
+    std::ostringstream totals;
+    totals << lifetimeExp << " Exp Earned, " << lifetimeEnemiesSlain << " Enemies Slain, "
+           << lifetimeItemsFound << " Items Found";
+    printCentered(totals.str());
+  } else {
+    out() << "  "
+          << "\n";
+  }
+  setTextColor(15);
+  printFrameLine();
+  printKeyRow("1", "] Play");
+  printKeyRow("2", "] Settings");
+  printKeyRow("3", "] Trials");
+  printKeyRow("4", "] Credits");
+  out() << (notice.empty() ? "" : "  " + notice) << "\n";
+  out() << " [X] Exit\n";
+  out() << kFrameLine << "\n>";
+}
+
+bool isTitleWord(const std::string& word) {
+  for (const char* accepted : {"xx", "1", "2", "3", "4", "0", "x", "X"}) {
+    if (word == accepted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void showTitleMenu() {
+  std::string notice;  // one line for a menu entry that is not open yet
+  for (;;) {
+    characterInPlay = 0;
+    musicChannel.playMusic("Audio/102_TitleScreen.ogg", true, musicOff);
+    saveMainFile();
+    loadMainFile();
+    std::string word = " ";
+    eraseArmed = 0;
+    for (;;) {
+      drawTitleMenu(notice);
+      notice.clear();
+      word = firstWordOr(terminal.readLine(), word);
+      if (isTitleWord(word)) break;
+    }
+    if (word == "1") {
+      playButtonForwardEffect();
+      showSlotSelect();
+    } else if (word == "2") {
+      playButtonForwardEffect();
+      showSettings();
+    } else if (word == "3") {
+      playButtonForwardEffect();
+      notice = "The trials are not open yet.";
+    } else if (word == "4") {
+      playButtonForwardEffect();
+      playScreenTransition();
+      notice = "The credits are not ready yet.";
+    } else if (word == "x" || word == "X") {
+      playButtonForwardEffect();
+      clearScreenAndExit();
+    } else if (word == "0") {
+      playButtonForwardEffect();
+      throw ReturnToTitle{true};
+    } else if (word == "xx" && debugMode == 1) {
+      notice = "The graveyard list is not open yet.";
+    }
+  }
+}
+
+void drawTitleSkylineNormal() {
+  pictureGenerator.drawTitleSkyline("normal");
+}
+void drawTitleSkylineCropped() {
+  pictureGenerator.drawTitleSkyline("cropped");
+}
