@@ -64,6 +64,7 @@ std::string screenText(const TCOD_Console& console) {
 
 void HeadlessDevice::writeScreen(const TCOD_Console& shown) {
   ++screenCount_;
+  if (keep_) kept_.push_back(screenText(shown));
   if (!screens_) return;
   *screens_ << "=== screen " << screenCount_ << " ===\n" << screenText(shown);
   screens_->flush();

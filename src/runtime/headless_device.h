@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/device.h"
 
@@ -26,6 +27,9 @@ class HeadlessDevice : public TerminalDevice {
   void writeScreensTo(const std::string& path);
   void writeScreen(const TCOD_Console& shown);
   int screensWritten() const { return screenCount_; }
+  // Keeps every screen in memory too (tests read them back).
+  void keepScreens() { keep_ = true; }
+  const std::vector<std::string>& keptScreens() const { return kept_; }
 
   void present(const TCOD_Console& console) override;
   KeyEvent waitKey(bool flush) override;
@@ -53,6 +57,8 @@ class HeadlessDevice : public TerminalDevice {
   std::int64_t clockMs_ = 0;
   std::unique_ptr<std::ofstream> screens_;
   int screenCount_ = 0;
+  bool keep_ = false;
+  std::vector<std::string> kept_;
 };
 
 // The 25 rows of a console, trailing blanks trimmed, one per line.

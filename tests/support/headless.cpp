@@ -82,3 +82,45 @@ RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned 
   while (std::getline(audio, line)) result.audio.push_back(line);
   return result;
 }
+
+#include "runtime/program.h"
+
+std::vector<std::string> GameRun::rows(int index) const {
+  const std::string& screen = screens.at(index < 0 ? screens.size() + index : index);
+  std::vector<std::string> result;
+  std::istringstream text(screen);
+  std::string line;
+  while (std::getline(text, line)) result.push_back(line);
+  return result;
+}
+
+GameRun playGame(const std::string& keys, unsigned long long seed) {
+  // A second run in the same process starts with silent channels, as a new process would.
+  for (AudioChannel* channel :
+       {&musicChannel, &effectChannel, &menuEffectChannel, &monsterEffectChannel}) {
+    channel->currentTrack.clear();
+  }
+  auto device = std::make_unique<HeadlessDevice>();
+  device->addScript(keys);
+  device->keepScreens();
+  HeadlessDevice* headless = device.get();
+  ProgramOptions options;
+  options.audio = AudioMode::Silent;
+  options.seed = seed;
+  GameRun run;
+  try {
+    run.exitCode = runProgram(std::move(device), options);
+  } catch (const KeysExhausted&) {
+    run.exitCode = -1;
+  }
+  headless->writeScreen(terminal.shown());
+  run.screens = headless->keptScreens();
+  run.title = headless->title;
+  run.fullscreen = headless->fullscreen;
+  terminal.close();
+  return run;
+}
+
+std::string startupKeys(bool firstRun) {
+  return std::string(firstRun ? "\n\n\n" : "") + "\n\n";
+}

@@ -45,3 +45,16 @@ RunResult runHeadless(const std::filesystem::path& folder, const std::string& ke
                       unsigned long long seed = 1);
 
 std::string readFile(const std::filesystem::path& path);
+
+// The program run in this process on a headless device, until its keys run out or it ends.
+struct GameRun {
+  int exitCode = -1;  // -1 when the keys ran out
+  std::vector<std::string> screens;
+  std::string title;
+  bool fullscreen = false;
+  // Rows of a kept screen (negative counts from the last).
+  std::vector<std::string> rows(int index) const;
+};
+GameRun playGame(const std::string& keys, unsigned long long seed = 1);
+// Keys that answer the one-time welcome and the start-up screens.
+std::string startupKeys(bool firstRun);
