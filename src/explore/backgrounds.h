@@ -2,3 +2,4 @@
 
 // A new hub background, never the same as the one before; clears victoriesSinceRefresh.
 void rollNewBackground();
+void drawExploreBackground();

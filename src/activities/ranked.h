@@ -1,0 +1,4 @@
+#pragma once
+
+// The league title of the ranked rating.
+void setRankedLeagueName();

@@ -1,0 +1,4 @@
+#pragma once
+
+// An open treasure chest, 20 rows, in the colour in force.
+void drawOpenChestArt();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The faction upkeep of a hub pass.
+void runVisitUpkeep();

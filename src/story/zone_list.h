@@ -1,0 +1,4 @@
+#pragma once
+#include <string>
+extern std::string objectiveText;
+void updateZoneList();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/jumps.h"
+
+// 0 when the equipped weapon is a Bow or a Crossbow.
+extern std::uint8_t meleeWeapon;
+// The developer switch of the hub.
+extern std::uint8_t cheatMode;
+// The hub's command word of this pass.
+extern std::string hubInput;
+// The word typed at a town location screen.
+extern std::string locationInput;
+// Entries of the hub loop by a call.
+inline int& hubEntryCount = hubCallCount;
+
+// The main loop of the game; never returns.
+[[noreturn]] void runHubLoop();
+// One pass's dispatch of a command word.
+void dispatchHubWord(const std::string& word);

@@ -1,0 +1,15 @@
+#pragma once
+
+// The wait after each footprint frame, in milliseconds.
+extern double footstepsDelay;
+
+// Quick walk into a town location (70 ms frames).
+void playFootstepsTransition();
+// Slow, heavy walk before a boss fight (200 ms frames).
+void playHeavyFootstepsTransition();
+// Walk back out of a location, the feet pointing the other way (100 ms frames).
+void playLeaveLocationTransition();
+// The right-pointing walk of nine frames.
+void playFootprintFrames();
+// Its first four footprint frames; the exploration walk opens with them too.
+void playFootprintOpening();
