@@ -17,13 +17,10 @@
 #include "state/hub_state.h"
 #include "story/zone_list.h"
 
-std::string enemyName = "Enemy Soldier";
 std::string objectiveText = "null";
 std::string makeEnemyName() {
   return "Enemy Soldier";
 }
-void rollEncounterLines() {}
-void chooseEncounterHint() {}
 void drawExploreBackground() {
   for (int i = 0; i < 10; ++i) out() << "    ~~~ Divadezoz ~~~\n";
 }

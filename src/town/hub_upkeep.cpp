@@ -43,7 +43,6 @@ std::string clockBar4 = ".......";
 std::string clockBar5 = ".......";
 std::string clockBar6 = ".......";
 std::int32_t hubLevel = 0;
-double enemyLevelBonus = 0;
 double statPointsDeferred = 0;
 
 namespace {

@@ -11,7 +11,6 @@ extern std::string clockBar4;
 extern std::string clockBar5;
 extern std::string clockBar6;
 extern std::int32_t hubLevel;
-extern double enemyLevelBonus;
 extern double statPointsDeferred;
 
 void refreshHubTurn();
