@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,9 @@ struct MusicCase {
   std::string currentTrack;
   bool requested;
 };
+void PrintTo(const MusicCase& c, std::ostream* os) {
+  *os << "musicOff " << c.musicOff << ", current \"" << c.currentTrack << "\"";
+}
 
 class TitleMusicTest : public TitleAnimationTest,
                        public ::testing::WithParamInterface<MusicCase> {};
