@@ -22,7 +22,7 @@ constexpr const char* kSceneryRows[] = {
     R"(-~      ,        ,            ~-~      ,     ,       ~-._           ||    _.-~ )",
     R"(    ,        ,       ,     ,       ,        ,      ,     ~-._      _||_.-~   , )",
     R"(  ,     ,  ,     ,      ,     ,  ,    ,   ,    ,   ,   ,    ~-.__.-~     ,     )",
-    R"(,    ,     ,   ,    ,     ,    ,     ,   ,   ,     ,   ,     ,     ,     ,   ,,)",
+    R"(,    ,     ,   ,    ,     ,    ,     ,   ,   ,     ,   ,     ,     ,     ,    ,)",
     // variant 1, style 2: rolling hills and a leafy tree with a cottage with a well
     R"(                                                        ___                    )",
     R"(                                                    ___|:|______               )",
