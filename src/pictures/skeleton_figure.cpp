@@ -49,15 +49,17 @@ void PictureGenerator::drawSkeletonFigure(std::int32_t skull, std::int32_t jaw, 
   const int indent = kGearBandTable[gearBand].indent;
   const int skullBand = bandOf(kSkullBandEnds, skull);
   const int jawBand = bandOf(kJawBandEnds, jaw);
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < kSkullRows; ++row) {
     printIndent(indent);
     pictures::printRow(skullRow(skullBand, row));
   }
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < kJawRows; ++row) {
     printIndent(indent);
     pictures::printRow(jawRow(jawBand, row));
   }
-  for (int row = 0; row < 11; ++row) pictures::printRow(skeletonBodyRow(gearBand, row));
+  for (int row = 0; row < kSkeletonBodyRows; ++row) {
+    pictures::printRow(skeletonBodyRow(gearBand, row));
+  }
 
   choice1 = skull;
   choice2 = jaw;

@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-constexpr const char* kSkullRows[] = {
+constexpr const char* kSkullArt[] = {
     // bare skull
     R"(                            .------.)",
     R"(                           /        \)",
@@ -54,9 +54,9 @@ constexpr const char* kSkullRows[] = {
     R"(                           | |||||| |)",
     R"(                            \|||||| |)",
 };
-static_assert(std::size(kSkullRows) == kSkullBands * 4);
+static_assert(std::size(kSkullArt) == kSkullBands * kSkullRows);
 
-constexpr const char* kJawRows[] = {
+constexpr const char* kJawArt[] = {
     // full row of teeth
     R"(                            |vvvvvv|)",
     R"(                            |^^^^^^|)",
@@ -94,9 +94,9 @@ constexpr const char* kJawRows[] = {
     R"(                            |V VV V|)",
     R"(                             '----')",
 };
-static_assert(std::size(kJawRows) == kJawBands * 3);
+static_assert(std::size(kJawArt) == kJawBands * kJawRows);
 
-constexpr const char* kBodyRows[] = {
+constexpr const char* kBodyArt[] = {
     // gear 1-20: ribcage with studded collar, bare arm, short sword low
     R"(                                    |o|)",
     R"(                             o_o_o_o_o_o_o_o_o)",
@@ -350,17 +350,17 @@ constexpr const char* kBodyRows[] = {
     R"(                 '-------'    ||     ||        ||)",
     R"(                              ()     ()        ())",
 };
-static_assert(std::size(kBodyRows) == kSkeletonGearBands * 11);
+static_assert(std::size(kBodyArt) == kSkeletonGearBands * kSkeletonBodyRows);
 // clang-format on
 
 }  // namespace
 
 const char* skullRow(int band, int row) {
-  return kSkullRows[band * 4 + row];
+  return kSkullArt[band * kSkullRows + row];
 }
 const char* jawRow(int band, int row) {
-  return kJawRows[band * 3 + row];
+  return kJawArt[band * kJawRows + row];
 }
 const char* skeletonBodyRow(int band, int row) {
-  return kBodyRows[band * 11 + row];
+  return kBodyArt[band * kSkeletonBodyRows + row];
 }

@@ -9,13 +9,13 @@ namespace {
 
 class MonsterKindTest : public PictureScreen {
  protected:
-  // Draws with the engine set so that its first and second values are as given.
+  // Draws with the engine's first value set, or (first = 0) its second value.
   std::vector<std::string> draw(const std::string& kind, std::uint32_t first,
                                 std::uint32_t second) {
-    engine::makeValue(second, 2);
     if (first != 0) {
-      // Two values cannot both be chosen; a test picks one, the other follows.
       engine::makeValue(first, 1);
+    } else {
+      engine::makeValue(second, 2);
     }
     reset();
     const std::uint32_t before = randomEngine.state;
