@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pictures/face_presets.h"
 #include "runtime/audio.h"
 #include "runtime/banners.h"
 #include "runtime/delays.h"
@@ -18,8 +19,6 @@
 #include "state/settings.h"
 #include "state/story.h"
 #include "state/town.h"
-
-void drawStrangerFace();  // TODO(merge): include the pictures header
 
 namespace {
 

@@ -1,0 +1,366 @@
+// Skulls, jaws and bodies of the skeleton figure. Head rows are drawn within columns
+// 27 to 36, facing right, and printed after the gear band's indent.
+#include "pictures/skeleton_figure_art.h"
+
+#include <iterator>
+
+namespace {
+
+// clang-format off
+constexpr const char* kSkullArt[] = {
+    // bare skull
+    R"(                            .------.)",
+    R"(                           /        \)",
+    R"(                           |  (@) O |)",
+    R"(                            \    ^  |)",
+    // cracked skull, one hollow eye
+    R"(                            .--/---.)",
+    R"(                           /  /     \)",
+    R"(                           | /    O |)",
+    R"(                            \/   ^  |)",
+    // spikes along the back
+    R"(                           /\/\.---.)",
+    R"(                           <        \)",
+    R"(                           <  (@) O |)",
+    R"(                            \    ^  |)",
+    // ragged hood
+    R"(                            .-~~~~-.)",
+    R"(                           / .----. \)",
+    R"(                           |/(@)  O\|)",
+    R"(                           /\|   ^|/\)",
+    // banded cap
+    R"(                            _______)",
+    R"(                           |=|=|=|=|)",
+    R"(                           |  (@) O |)",
+    R"(                            \    ^  |)",
+    // cloth band over the eyes
+    R"(                            .------.)",
+    R"(                           /        \)",
+    R"(                           |########|)",
+    R"(                           ~\    ^  |)",
+    // spiked helmet with visor band
+    R"(                            /\/\/\/\)",
+    R"(                           /========\)",
+    R"(                           |==[@]=O=|)",
+    R"(                            \    ^  |)",
+    // dented brow guard
+    R"(                            _,-.,-.)",
+    R"(                           /=~=~=~=\)",
+    R"(                           |  (@) O |)",
+    R"(                            \    ^  |)",
+    // barred visor
+    R"(                            .------.)",
+    R"(                           /  ____  \)",
+    R"(                           | |||||| |)",
+    R"(                            \|||||| |)",
+};
+static_assert(std::size(kSkullArt) == kSkullBands * kSkullRows);
+
+constexpr const char* kJawArt[] = {
+    // full row of teeth
+    R"(                            |vvvvvv|)",
+    R"(                            |^^^^^^|)",
+    R"(                             '----')",
+    // scattered teeth
+    R"(                            |v  v v|)",
+    R"(                            | ^  ^ |)",
+    R"(                             '----')",
+    // bound with a band
+    R"(                            |vvvvvv|)",
+    R"(                           =#======#=)",
+    R"(                             '----')",
+    // broken gap
+    R"(                            |vv  vv|)",
+    R"(                            |^^  ^^|)",
+    R"(                             '----')",
+    // held by a brace
+    R"(                            |vvvvvv|)",
+    R"(                           [|^^^^^^|])",
+    R"(                            '[____]')",
+    // single fang and chin guard
+    R"(                            |     v|)",
+    R"(                            |_____/)",
+    R"(                            [=====])",
+    // barred teeth
+    R"(                            |||||||)",
+    R"(                            |||||||)",
+    R"(                             '----')",
+    // slack, broken jaw
+    R"(                            |v v  \)",
+    R"(                             \ ^^  \)",
+    R"(                              '--.__\)",
+    // long teeth
+    R"(                            |VVVVVV|)",
+    R"(                            |V VV V|)",
+    R"(                             '----')",
+};
+static_assert(std::size(kJawArt) == kJawBands * kJawRows);
+
+constexpr const char* kBodyArt[] = {
+    // gear 1-20: ribcage with studded collar, bare arm, short sword low
+    R"(                                    |o|)",
+    R"(                             o_o_o_o_o_o_o_o_o)",
+    R"(                             //  ,===|===,  \\)",
+    R"(                           //   ,====|====,   \\)",
+    R"(                          o/    ,====|====,    o)",
+    R"(                         //      '===|==='     \\)",
+    R"(                        //           8        =(W)=)",
+    R"(                      'W'       .-'--8--'-.      \\)",
+    R"(                                \____8____/       \\)",
+    R"(                                 ||     ||         \\)",
+    R"(                                 ()     ()          \>)",
+    // gear 21-27: ribcage with studded collar, bare arm, curved sword raised
+    R"(                                   |o|            _)",
+    R"(                            o_o_o_o_o_o_o_o_o    / ))",
+    R"(                            //  ,===|===,  \\   / /)",
+    R"(                          //   ,====|====,   o(W))",
+    R"(                         o/    ,====|====,     ||)",
+    R"(                        //      '===|==='      ())",
+    R"(                       //           8)",
+    R"(                     'W'       .-'--8--'-.)",
+    R"(                               \____8____/)",
+    R"(                                ||     ||)",
+    R"(                                ()     ())",
+    // gear 28-34: ribcage with studded collar, cross-banded shield, short sword low
+    R"(                                      |o|)",
+    R"(                               o_o_o_o_o_o_o_o_o)",
+    R"(                      .-------.//  ,===|===,  \\)",
+    R"(                    .'\       /'. ,====|====,   \\)",
+    R"(                   /   \     /   \,====|====,    o)",
+    R"(                  |     \(O)/     |'===|==='     \\)",
+    R"(                  |     /   \     |    8        =(W)=)",
+    R"(                   \   /     \   /.-'--8--'-.      \\)",
+    R"(                    './       \.' \____8____/       \\)",
+    R"(                      '-------'    ||     ||         \\)",
+    R"(                                   ()     ()          \>)",
+    // gear 35-40: ribcage with studded collar, bare arm, long-hafted axe
+    R"(                                |o|          _.-._)",
+    R"(                         o_o_o_o_o_o_o_o_o  / ___ \)",
+    R"(                         //  ,===|===,  \\ | |   | |)",
+    R"(                       //   ,====|====,     \|___|/)",
+    R"(                      o/    ,====|====,   \\ ||)",
+    R"(                     //      '===|==='     o ||)",
+    R"(                    //           8         \(W))",
+    R"(                  'W'       .-'--8--'-.       ||)",
+    R"(                            \____8____/       ||)",
+    R"(                             ||     ||        ||)",
+    R"(                             ()     ()        ())",
+    // gear 41-47: ribcage with spiked guard and strap, bare arm, short sword low
+    R"(                                    |o|)",
+    R"(                        /\/\/\.-.____|____.-.)",
+    R"(                         \____/  ,===|==\\  \\)",
+    R"(                           //   ,====|\\==,   \\)",
+    R"(                          o/    ,===\\====,    o)",
+    R"(                        <><>     '\\=|==='     \\)",
+    R"(                        //      \\   8        =(W)=)",
+    R"(                      'W'       .-'--8--'-.      \\)",
+    R"(                                \____8____/       \\)",
+    R"(                                 ||     ||         \\)",
+    R"(                                 ()     ()          \>)",
+    // gear 48-54: ribcage with spiked guard and strap, bare arm, curved sword raised
+    R"(                                   |o|            _)",
+    R"(                       /\/\/\.-.____|____.-.     / ))",
+    R"(                        \____/  ,===|==\\  \\   / /)",
+    R"(                          //   ,====|\\==,   o(W))",
+    R"(                         o/    ,===\\====,     ||)",
+    R"(                       <><>     '\\=|==='      ())",
+    R"(                       //      \\   8)",
+    R"(                     'W'       .-'--8--'-.)",
+    R"(                               \____8____/)",
+    R"(                                ||     ||)",
+    R"(                                ()     ())",
+    // gear 55-60: ribcage with studded collar, polearm across the body
+    R"(                                  |o|              ,.-=>)",
+    R"(                           o_o_o_o_o_o_o_o_o    .-')",
+    R"(                           //  ,===|===,  \\ .-')",
+    R"(                         //   ,====|====,\(W))",
+    R"(                        o/    ,====|===.-')",
+    R"(                        \\     '===|.-'')",
+    R"(                          \\     .-')",
+    R"(                             (W)'--8--'-.)",
+    R"(                           .-'\____8____/)",
+    R"(                        .-'    ||     ||)",
+    R"(                     o-'       ()     ())",
+    // gear 61-66: ribcage with spiked guard and strap, eye shield, short sword low
+    R"(                                      |o|)",
+    R"(                          /\/\/\.-.____|____.-.)",
+    R"(                      .-------._/  ,===|==\\  \\)",
+    R"(                    .'         '. ,====|\\==,   \\)",
+    R"(                   /    .---.    \,===\\====,    o)",
+    R"(                  |    ( (@) )    |'\\=|==='     \\)",
+    R"(                  |     '---'     |\   8        =(W)=)",
+    R"(                   \             /.-'--8--'-.      \\)",
+    R"(                    '.         .' \____8____/       \\)",
+    R"(                      '-------'    ||     ||         \\)",
+    R"(                                   ()     ()          \>)",
+    // gear 67-70: ribcage with studded collar, cross-banded shield, curved sword raised
+    R"(                                     |o|            _)",
+    R"(                              o_o_o_o_o_o_o_o_o    / ))",
+    R"(                     .-------.//  ,===|===,  \\   / /)",
+    R"(                   .'\       /'. ,====|====,   o(W))",
+    R"(                  /   \     /   \,====|====,     ||)",
+    R"(                 |     \(O)/     |'===|==='      ())",
+    R"(                 |     /   \     |    8)",
+    R"(                  \   /     \   /.-'--8--'-.)",
+    R"(                   './       \.' \____8____/)",
+    R"(                     '-------'    ||     ||)",
+    R"(                                  ()     ())",
+    // gear 71-74: ribcage with spiked guard and strap, bare arm, crescent polearm
+    R"(                                 |o|           .-.)",
+    R"(                     /\/\/\.-.____|____.-.    (   |)",
+    R"(                      \____/  ,===|==\\  \\    )  |)",
+    R"(                        //   ,====|\\==,   \\ (   |)",
+    R"(                       o/    ,===\\====,    o '-.|)",
+    R"(                     <><>     '\\=|==='      \(W))",
+    R"(                     //      \\   8             ||)",
+    R"(                   'W'       .-'--8--'-.        ||)",
+    R"(                             \____8____/        ||)",
+    R"(                              ||     ||         ||)",
+    R"(                              ()     ()         ())",
+    // gear 75-78: ribcage with studded collar, cross-banded shield, long-hafted axe
+    R"(                                  |o|          _.-._)",
+    R"(                           o_o_o_o_o_o_o_o_o  / ___ \)",
+    R"(                  .-------.//  ,===|===,  \\ | |   | |)",
+    R"(                .'\       /'. ,====|====,     \|___|/)",
+    R"(               /   \     /   \,====|====,   \\ ||)",
+    R"(              |     \(O)/     |'===|==='     o ||)",
+    R"(              |     /   \     |    8         \(W))",
+    R"(               \   /     \   /.-'--8--'-.       ||)",
+    R"(                './       \.' \____8____/       ||)",
+    R"(                  '-------'    ||     ||        ||)",
+    R"(                               ()     ()        ())",
+    // gear 79-82: breastplate under hooded mantle, armoured arm, short sword low
+    R"(                                 _.-|o|-._)",
+    R"(                             .-''  /   \  ''-.)",
+    R"(                            /     |#####|     \)",
+    R"(                           |      |#####|     \\)",
+    R"(                            \     |##o##|     /o)",
+    R"(                         |##|'-._ |#####| _.-' \\)",
+    R"(                         |##|   ''|#####|''   =(W)=)",
+    R"(                        [####]    |#####|        \\)",
+    R"(                         \WW/    .'--8--'.        \\)",
+    R"(                                 ||     ||         \\)",
+    R"(                                 ()     ()          \>)",
+    // gear 83-86: breastplate under hooded mantle, armoured arm, curved sword raised
+    R"(                               _.-|o|-._         _)",
+    R"(                           .-''  /   \  ''-.    / ))",
+    R"(                          /     |#####|     \  / /)",
+    R"(                         |      |#####|     o(W))",
+    R"(                          \     |##o##|     / ||)",
+    R"(                       |##|'-._ |#####| _.-'  ())",
+    R"(                       |##|   ''|#####|'')",
+    R"(                      [####]    |#####|)",
+    R"(                       \WW/    .'--8--'.)",
+    R"(                               ||     ||)",
+    R"(                               ()     ())",
+    // gear 87-90: ribcage with spiked guard and strap, polearm across the body
+    R"(                                  |o|              ,.-=>)",
+    R"(                      /\/\/\.-.____|____.-.     .-')",
+    R"(                       \____/  ,===|==\\  \\ .-')",
+    R"(                         //   ,====|\\==,\(W))",
+    R"(                        o/    ,===\\===.-')",
+    R"(                        \\     '\\=|.-'')",
+    R"(                          \\  \\ .-')",
+    R"(                             (W)'--8--'-.)",
+    R"(                           .-'\____8____/)",
+    R"(                        .-'    ||     ||)",
+    R"(                     o-'       ()     ())",
+    // gear 91-92: breastplate under hooded mantle, diamond shield, short sword low
+    R"(                                   _.-|o|-._)",
+    R"(                               .-''  /   \  ''-.)",
+    R"(                      .-------.     |#####|     \)",
+    R"(                    .'    |    '.   |#####|     \\)",
+    R"(                   /      |      \  |##o##|     /o)",
+    R"(                  |------<#>------| |#####| _.-' \\)",
+    R"(                  |       |       |'|#####|''   =(W)=)",
+    R"(                   \      |      /  |#####|        \\)",
+    R"(                    '.    |    .'  .'--8--'.        \\)",
+    R"(                      '-------'    ||     ||         \\)",
+    R"(                                   ()     ()          \>)",
+    // gear 93-94: breastplate under hooded mantle, armoured arm, double-bladed axe
+    R"(                            _.-|o|-._      /|  |\)",
+    R"(                        .-''  /   \  ''-. | |==| |)",
+    R"(                       /     |#####|     \ \|  |/)",
+    R"(                      |      |#####|     \\ ||)",
+    R"(                       \     |##o##|     /o ||)",
+    R"(                    |##|'-._ |#####| _.-' \(W))",
+    R"(                    |##|   ''|#####|''       ||)",
+    R"(                   [####]    |#####|         ||)",
+    R"(                    \WW/    .'--8--'.        ||)",
+    R"(                            ||     ||        ||)",
+    R"(                            ()     ()        ())",
+    // gear 95-96: ribcage with spiked guard and strap, eye shield, curved sword raised
+    R"(                                     |o|            _)",
+    R"(                         /\/\/\.-.____|____.-.     / ))",
+    R"(                     .-------._/  ,===|==\\  \\   / /)",
+    R"(                   .'         '. ,====|\\==,   o(W))",
+    R"(                  /    .---.    \,===\\====,     ||)",
+    R"(                 |    ( (@) )    |'\\=|==='      ())",
+    R"(                 |     '---'     |\   8)",
+    R"(                  \             /.-'--8--'-.)",
+    R"(                   '.         .' \____8____/)",
+    R"(                     '-------'    ||     ||)",
+    R"(                                  ()     ())",
+    // gear 97-97: breastplate under hooded mantle, polearm across the body
+    R"(                               _.-|o|-._           ,.-=>)",
+    R"(                           .-''  /   \  ''-.    .-')",
+    R"(                          /     |#####|   \\\.-')",
+    R"(                         //     |#####|  \(W)|)",
+    R"(                        o/\     |##o##|.-'  /)",
+    R"(                        \\ '-._ |###.-' _.-')",
+    R"(                          \\  ''|.-'##|'')",
+    R"(                             (W)'#####|)",
+    R"(                           .-' .'--8--'.)",
+    R"(                        .-'    ||     ||)",
+    R"(                     o-'       ()     ())",
+    // gear 98-98: ribcage with spiked guard and strap, eye shield, crescent polearm
+    R"(                                  |o|           .-.)",
+    R"(                      /\/\/\.-.____|____.-.    (   |)",
+    R"(                  .-------._/  ,===|==\\  \\    )  |)",
+    R"(                .'         '. ,====|\\==,   \\ (   |)",
+    R"(               /    .---.    \,===\\====,    o '-.|)",
+    R"(              |    ( (@) )    |'\\=|==='      \(W))",
+    R"(              |     '---'     |\   8             ||)",
+    R"(               \             /.-'--8--'-.        ||)",
+    R"(                '.         .' \____8____/        ||)",
+    R"(                  '-------'    ||     ||         ||)",
+    R"(                               ()     ()         ())",
+    // gear 99-99: breastplate under hooded mantle, diamond shield, curved sword raised
+    R"(                                 _.-|o|-._         _)",
+    R"(                             .-''  /   \  ''-.    / ))",
+    R"(                    .-------.     |#####|     \  / /)",
+    R"(                  .'    |    '.   |#####|     o(W))",
+    R"(                 /      |      \  |##o##|     / ||)",
+    R"(                |------<#>------| |#####| _.-'  ())",
+    R"(                |       |       |'|#####|'')",
+    R"(                 \      |      /  |#####|)",
+    R"(                  '.    |    .'  .'--8--'.)",
+    R"(                    '-------'    ||     ||)",
+    R"(                                 ()     ())",
+    // gear 100-100: breastplate under hooded mantle, diamond shield, double-bladed axe
+    R"(                              _.-|o|-._      /|  |\)",
+    R"(                          .-''  /   \  ''-. | |==| |)",
+    R"(                 .-------.     |#####|     \ \|  |/)",
+    R"(               .'    |    '.   |#####|     \\ ||)",
+    R"(              /      |      \  |##o##|     /o ||)",
+    R"(             |------<#>------| |#####| _.-' \(W))",
+    R"(             |       |       |'|#####|''       ||)",
+    R"(              \      |      /  |#####|         ||)",
+    R"(               '.    |    .'  .'--8--'.        ||)",
+    R"(                 '-------'    ||     ||        ||)",
+    R"(                              ()     ()        ())",
+};
+static_assert(std::size(kBodyArt) == kSkeletonGearBands * kSkeletonBodyRows);
+// clang-format on
+
+}  // namespace
+
+const char* skullRow(int band, int row) {
+  return kSkullArt[band * kSkullRows + row];
+}
+const char* jawRow(int band, int row) {
+  return kJawArt[band * kJawRows + row];
+}
+const char* skeletonBodyRow(int band, int row) {
+  return kBodyArt[band * kSkeletonBodyRows + row];
+}
