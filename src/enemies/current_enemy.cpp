@@ -1,0 +1,3 @@
+#include "enemies/current_enemy.h"
+
+std::string enemyName;

@@ -1,0 +1,3 @@
+#include "front/build_info.h"
+
+std::string buildVersion = "2.3.1";
