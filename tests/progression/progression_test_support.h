@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/audio.h"
+#include "runtime/jumps.h"
 #include "runtime/terminal.h"
 #include "state/account.h"
 #include "state/character.h"
@@ -34,6 +35,7 @@ class ProgressionTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::filesystem::create_directory("Data");
+    hubAnchorDepth = 1;  // the screens run below the hub loop
     loadAllEffects();
     audioLog().clear();
     resetNewCharacter();
