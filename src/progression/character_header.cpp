@@ -61,8 +61,8 @@ int charmPrefixColor(const std::string& prefix) {
 // " [+b1 kind1, +b2 kind2]" in white.
 void printBonuses(double bonus1, const std::string& kind1, double bonus2,
                   const std::string& kind2) {
-  printIn(15, " [+" + numberText(bonus1) + " " + kind1 + ", +" + numberText(bonus2) + " " +
-                  kind2 + "]");
+  printIn(15, " [+" + numberText(bonus1) + " " + kind1 + ", +" + numberText(bonus2) + " " + kind2 +
+                  "]");
 }
 
 // The part of an item row after the name: " [value] (kind) [+bonuses]".
@@ -112,8 +112,8 @@ void printCharmRow() {
   printIn(15, "   CHRM: ");
   printIn(charmPrefixColor(charmPrefix), charmPrefix);
   printIn(rarityColor(charmRarity, false), " " + charmName);
-  printPlainItemTail(numberText(charmDefense), charmType, charmBonus1, charmBonus1Kind,
-                     charmBonus2, charmBonus2Kind);
+  printPlainItemTail(numberText(charmDefense), charmType, charmBonus1, charmBonus1Kind, charmBonus2,
+                     charmBonus2Kind);
 }
 
 std::string leadingZeros(int n) {
@@ -212,8 +212,8 @@ void printStrengthLine() {
 }
 
 void printIntelligenceLine() {
-  printAttributeRow({"INT", intelligence, weaponIntelligence, shieldIntelligence,
-                     charmIntelligence, armorIntelligence});
+  printAttributeRow({"INT", intelligence, weaponIntelligence, shieldIntelligence, charmIntelligence,
+                     armorIntelligence});
 }
 
 void printDexterityLine() {

@@ -147,7 +147,8 @@ void showPermadeath() {
   const std::string line2 = "In " + wholeText(deathPlayHours) + " hours and " +
                             wholeText(deathPlayMinutes) + " minutes, you've killed " +
                             numberText(victoryTally) + " enemies.";
-  const std::string line3 = "Your '" + randomText.pickAlignmentLabel() + "' life has been archived.";
+  const std::string line3 =
+      "Your '" + randomText.pickAlignmentLabel() + "' life has been archived.";
 
   runConsoleCommand("CLS");
   printCharacterHeader();

@@ -19,8 +19,8 @@ constexpr std::size_t kListedRecords = 20;
 bool safeInFileName(char ch) {
   const unsigned char c = static_cast<unsigned char>(ch);
   if (c >= 128) return false;
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         ch == ' ' || ch == '-' || ch == '_' || ch == ',' || ch == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || ch == ' ' ||
+         ch == '-' || ch == '_' || ch == ',' || ch == '.';
 }
 
 std::string safeText(const std::string& text) {

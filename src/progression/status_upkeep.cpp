@@ -8,9 +8,9 @@
 #include "state/abilities.h"
 #include "state/battle_state.h"
 #include "state/character.h"
+#include "state/conversions.h"
 #include "state/equipment.h"
 #include "state/inventory.h"
-#include "state/conversions.h"
 #include "state/rules.h"
 
 double& classPassiveActive = lowHpPassiveState;
@@ -117,9 +117,8 @@ void rebuildHpBar() {
   } else {
     return;
   }
-  static constexpr double kSteps[20] = {0.01, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35,
-                                        0.40, 0.45, 0.50, 0.55, 0.60, 0.65, 0.70,
-                                        0.75, 0.80, 0.85, 0.90, 0.95, 0.99};
+  static constexpr double kSteps[20] = {0.01, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45, 0.50,
+                                        0.55, 0.60, 0.65, 0.70, 0.75, 0.80, 0.85, 0.90, 0.95, 0.99};
   const auto filled = std::count_if(std::begin(kSteps), std::end(kSteps),
                                     [](double f) { return playerHp > f * playerMaxHp; });
   playerHpBar = std::string(filled, fill) + std::string(20 - filled, ' ');

@@ -155,9 +155,8 @@ TEST_F(Death, OutsideRankedFightsNoRatingIsLost) {
 
 TEST_F(Death, TheKillerTakesItsArticle) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Imp", "an Imp"},     {"Orc", "a Orc"},        {"Undead", "an Undead"},
-      {"Ent", "an Ent"},     {"Ant", "a Ant"},        {"imp", "a imp"},
-      {"", "an Enemy"},      {" ", "an Enemy"},
+      {"Imp", "an Imp"}, {"Orc", "a Orc"}, {"Undead", "an Undead"}, {"Ent", "an Ent"},
+      {"Ant", "a Ant"},  {"imp", "a imp"}, {"", "an Enemy"},        {" ", "an Enemy"},
   };
   for (const auto& [kind, named] : cases) {
     killerKind = kind;
@@ -213,8 +212,8 @@ TEST_F(Permadeath, EveryFinalModeArchivesTheCharacterAndReturnsToTheTitle) {
     EXPECT_EQ(fs::file_size("Backup/savefiler_korvane.dat"), 0u) << name;
     EXPECT_EQ(playerLevel, 0);
     EXPECT_EQ(rangerSlot1Level, 0);
-    const fs::path record = "Graveyard/Mira, the " + std::string(name) +
-                            " Lvl 12 Thin Female Human Ranger.txt";
+    const fs::path record =
+        "Graveyard/Mira, the " + std::string(name) + " Lvl 12 Thin Female Human Ranger.txt";
     ASSERT_TRUE(fs::exists(record)) << name;
     const std::vector<std::string> lines = linesOf(record);
     ASSERT_EQ(lines.size(), 12u);

@@ -50,8 +50,8 @@ class Graveyard : public ProgressionTest {
     fs::create_directory("Graveyard");
     const auto start = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (int i = 1; i <= count; ++i) {
-      const std::string name = "Graveyard/r" + std::string(i < 10 ? "0" : "") +
-                               std::to_string(i) + ".txt";
+      const std::string name =
+          "Graveyard/r" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".txt";
       std::ofstream(name) << "record\n";
       fs::last_write_time(name, start + std::chrono::seconds(i));
     }
@@ -64,8 +64,8 @@ TEST_F(Graveyard, TheRecordHoldsTitleSummaryAndAttributes) {
   const std::string title = "Mira, the Lunatic Lvl 17 Thin Female Human Marauder";
   EXPECT_EQ(graveyardTitle(), title);
   const std::vector<std::string> expected = {
-      title,        "=====",      "line one",     "line two", "line three", "=====",
-      "VIT: 12.5",  "STR: 40",    "INT: 1.23457e+06", "DEX: 3", "WIS: 0.25", "=====",
+      title,       "=====",   "line one",         "line two", "line three", "=====",
+      "VIT: 12.5", "STR: 40", "INT: 1.23457e+06", "DEX: 3",   "WIS: 0.25",  "=====",
   };
   EXPECT_EQ(linesOf("Graveyard/" + title + ".txt"), expected);
   EXPECT_EQ(readFile("Graveyard/" + title + ".txt").back(), '\n');

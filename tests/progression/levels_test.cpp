@@ -29,13 +29,26 @@ TEST(LevelLadder, WorkedThresholds) {
     double next;
   };
   const Case cases[] = {
-      {1, 60, 120},         {3, 240, 480},        {4, 480, 768},
-      {5, 768, 1228.8},     {6, 1228, 1719.2},    {12, 5657, 5657 * 1.19},
-      {13, 6731, 7874},     {19, 1000, 2209},     {20, 1000, 3220},
-      {94, 0, 1034 + 16000}, {95, 0, 1045 + 20000}, {179, 0, 1969 + 100000},
-      {180, 0, 1980 + 120000}, {199, 0, 2189 + 180000}, {200, 0, 2200 + 200000},
-      {289, 0, 3179 + 600000}, {290, 0, 3190 + 650000}, {298, 0, 3278 + 1800000},
-      {299, 0, 3289 + 2000000}, {350, 0, 3850 + 2000000},
+      {1, 60, 120},
+      {3, 240, 480},
+      {4, 480, 768},
+      {5, 768, 1228.8},
+      {6, 1228, 1719.2},
+      {12, 5657, 5657 * 1.19},
+      {13, 6731, 7874},
+      {19, 1000, 2209},
+      {20, 1000, 3220},
+      {94, 0, 1034 + 16000},
+      {95, 0, 1045 + 20000},
+      {179, 0, 1969 + 100000},
+      {180, 0, 1980 + 120000},
+      {199, 0, 2189 + 180000},
+      {200, 0, 2200 + 200000},
+      {289, 0, 3179 + 600000},
+      {290, 0, 3190 + 650000},
+      {298, 0, 3278 + 1800000},
+      {299, 0, 3289 + 2000000},
+      {350, 0, 3850 + 2000000},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(nextLevelThreshold(c.threshold, c.level), c.next) << c.level;
@@ -43,8 +56,8 @@ TEST(LevelLadder, WorkedThresholds) {
 }
 
 TEST(LevelLadder, ANewCharacterClimbsTheWholeLadderInsideThe32BitRange) {
-  const double firstThirteen[] = {60, 120, 240, 480, 768, 1228, 1719, 2320, 3016, 3770, 4637,
-                                  5657, 6731, 7874};
+  const double firstThirteen[] = {60,   120,  240,  480,  768,  1228, 1719,
+                                  2320, 3016, 3770, 4637, 5657, 6731, 7874};
   double threshold = 60;
   for (int level = 1; level < 300; ++level) {
     if (level <= 14) {
@@ -72,7 +85,7 @@ TEST_F(LevelUp, TheCheckNeedsTheThresholdAndStopsAt300) {
     bool levels;
   };
   const Case cases[] = {
-      {1, 60, 60, true},  {1, 59, 60, false},    {1, 1e9, 0, false},
+      {1, 60, 60, true},       {1, 59, 60, false},          {1, 1e9, 0, false},
       {299, 6e7, 5.6e7, true}, {300, 1e9, 57331223, false}, {301, 1e9, 60, false},
   };
   for (const Case& c : cases) {
@@ -91,7 +104,8 @@ TEST_F(LevelUp, ExperienceForSeveralLevelsGivesOneLevelPerCall) {
   pressFor(5);
   const double expected[][4] = {
       // level, threshold, span, progress after each call
-      {2, 120, 60, 440}, {3, 240, 120, 380}, {4, 480, 240, 260}, {5, 768, 288, 20}, {5, 768, 288, 20},
+      {2, 120, 60, 440}, {3, 240, 120, 380}, {4, 480, 240, 260},
+      {5, 768, 288, 20}, {5, 768, 288, 20},
   };
   for (const auto& row : expected) {
     checkLevelUp();

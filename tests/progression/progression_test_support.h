@@ -85,7 +85,8 @@ class ProgressionTest : public HeadlessTest {
   }
   bool audioHas(const std::string& piece) const {
     const auto& log = audioLog();
-    return std::any_of(log.begin(), log.end(),
-                       [&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(piece) != std::string::npos;
+    });
   }
 };

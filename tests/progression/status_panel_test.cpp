@@ -174,8 +174,8 @@ TEST_F(BattlePanel, AFullGuardianWaitsForItsKey) {
 
 TEST_F(BattlePanel, GuardianEnergyBars) {
   guardianOwned = 1;
-  const std::pair<double, const char*> cases[] = {
-      {9, ":::::"}, {6, ":::  "}, {3, "::   "}, {1, ":    "}, {0, "     "}, {5.5, "     "}};
+  const std::pair<double, const char*> cases[] = {{9, ":::::"}, {6, ":::  "}, {3, "::   "},
+                                                  {1, ":    "}, {0, "     "}, {5.5, "     "}};
   for (const auto& [energy, bar] : cases) {
     guardianEnergy = energy;
     show();
@@ -206,8 +206,8 @@ TEST_F(BattlePanel, RageBarSteps) {
     double ult;
     const char* bar;
   };
-  const Case cases[] = {{5, 0, "     "}, {7, 0, ">    "}, {15, 2, ">>---"}, {20, 0, ">>>  "},
-                        {29, 2, ">>>>-"}, {3, 2, "-----"}};
+  const Case cases[] = {{5, 0, "     "},  {7, 0, ">    "},  {15, 2, ">>---"},
+                        {20, 0, ">>>  "}, {29, 2, ">>>>-"}, {3, 2, "-----"}};
   for (const Case& c : cases) {
     rageMeter = c.rage;
     ultMeter = c.ult;

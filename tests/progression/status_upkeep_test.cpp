@@ -116,7 +116,9 @@ TEST_F(StatusUpkeep, BleedRateByRaceAndWeapon) {
     const char* prefix;
     double loss;
   };
-  const Case cases[] = {{"Goern", "Umbral", 12}, {"Goern", "Normal", 25}, {"Human", "Umbral", 25},
+  const Case cases[] = {{"Goern", "Umbral", 12},
+                        {"Goern", "Normal", 25},
+                        {"Human", "Umbral", 25},
                         {"Human", "Normal", 50}};
   for (const Case& c : cases) {
     raceName = c.race;
