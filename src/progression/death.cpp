@@ -144,6 +144,7 @@ void showPermadeath() {
   const std::string article = fixKillerAndArticle();
   const std::string line1 = deathLine(randomText.pickDeathAdverb(), article);
   loadDeathPlayTime();
+  // The save table's victoryTally counts this character's kills.
   const std::string line2 = "In " + wholeText(deathPlayHours) + " hours and " +
                             wholeText(deathPlayMinutes) + " minutes, you've killed " +
                             numberText(victoryTally) + " enemies.";

@@ -57,6 +57,8 @@ void rebuildGuardianEnergyBar() {
   }
 }
 
+// guardianOwned is the save table's name for the Guardian unlock, guardianHintOff for the
+// hint already seen.
 void printGuardianEnergyField() {
   rebuildGuardianEnergyBar();
   const int bracket = guardianEnergy == 10 ? 15 : 7;
