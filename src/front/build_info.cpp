@@ -3,6 +3,6 @@
 BuildInfo::BuildInfo() : debugFlag(0), version("2.3.1") {}
 
 BuildInfo buildInfo;
-std::string buildVersion;
+std::string buildVersion = buildInfo.getVersion();
 double debugMode = 0;
 double exitMode = 0;

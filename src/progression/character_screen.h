@@ -1,2 +1,13 @@
 #pragma once
-void showCharacterScreen();
+
+// 1 from entering the character screen until the next battle-state reset, so the point
+// screens come back to it (the save state's characterPagesFlag).
+extern double& cameFromCharacterScreen;
+// Set on every visit of the character screen; nothing else reads it.
+extern double characterScreenVisited;
+
+// The player's own page in town: progress line, menu, inventory. Never returns: it leaves
+// by a jump to the hub.
+[[noreturn]] void showCharacterScreen();
+// The two-page inventory listing; returns when the player goes back.
+void showInventory();

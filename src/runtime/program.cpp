@@ -5,6 +5,7 @@
 #include "cinematics/startup_notice.h"
 #include "front/build_info.h"
 #include "front/startup.h"
+#include "progression/death.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
 #include "runtime/print_stream.h"
@@ -16,8 +17,6 @@
 #include "state/session.h"
 #include "state/settings.h"
 #include "text_lists/random_text.h"
-
-std::string deathAdverb;
 
 namespace {
 

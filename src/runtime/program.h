@@ -18,6 +18,3 @@ int runProgram(std::unique_ptr<TerminalDevice> device, const ProgramOptions& opt
 
 // The entry point's own steps, after the globals are built.
 int runMain();
-
-// The death screens' adverb, drawn once at start-up.
-extern std::string deathAdverb;

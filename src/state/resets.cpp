@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/item_price.h"
+#include "progression/status_upkeep.h"
 #include "runtime/delays.h"
 #include "state/abilities.h"
 #include "state/account.h"
@@ -104,6 +105,7 @@ const ResetRow kBattleState[] = {
     {&charmEffectTurns, 0}, {&energizedStacks, 0}, {&panelRegenFactor, 1}, {&humanHealFactor, 1},
     {&hunterThreshold, 7}, {&duelistStacks, 0}, {&rangerStartBonus, 0}, {&disciplineHitBonus, 0},
     {&mpBeforeTurn, 0}, {&snapshotTaken, 0}, {&snapshotHp, 0}, {&snapshotMp, 0},
+    {&guardianDuration, 7},
     // Attack terms.
     {&classAttackBonus, 0}, {&buffAttackBonus, 0}, {&garbAttackBonus, 0}, {&talentAttackBonus, 0},
     {&talentBoostApplied, 0}, {&garbEffectApplied, 0},

@@ -25,7 +25,6 @@
 
 std::uint8_t meleeWeapon = 1;
 std::uint8_t cheatMode = 0;
-std::string hubInput = "null";
 std::string locationInput = "null";
 
 namespace {

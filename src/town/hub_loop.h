@@ -4,13 +4,12 @@
 #include <string>
 
 #include "runtime/jumps.h"
+#include "state/battle_state.h"
 
 // 0 when the equipped weapon is a Bow or a Crossbow.
 extern std::uint8_t meleeWeapon;
 // The developer switch of the hub.
 extern std::uint8_t cheatMode;
-// The hub's command word of this pass.
-extern std::string hubInput;
 // The word typed at a town location screen.
 extern std::string locationInput;
 // Entries of the hub loop by a call.

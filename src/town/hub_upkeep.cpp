@@ -9,6 +9,7 @@
 #include "explore/walking_animation.h"
 #include "progression/death.h"
 #include "progression/levels.h"
+#include "progression/point_screens.h"
 #include "runtime/banners.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"

@@ -1,0 +1,3 @@
+#include "combat/killer_kind.h"
+
+std::string killerKind;

@@ -1,0 +1,103 @@
+#include "progression/graveyard.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "progression/print_pieces.h"
+#include "runtime/print_stream.h"
+#include "runtime/layout.h"
+#include "state/character.h"
+#include "state/save_lines.h"
+#include "state/session.h"
+
+namespace {
+constexpr std::size_t kListedRecords = 20;
+
+// Typed names become file names: keep letters, digits and a few plain marks, so no name can
+// reach another folder or make a name the file system refuses.
+bool safeInFileName(char ch) {
+  const unsigned char c = static_cast<unsigned char>(ch);
+  if (c >= 128) return false;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || ch == ' ' ||
+         ch == '-' || ch == '_' || ch == ',' || ch == '.';
+}
+
+std::string safeText(const std::string& text) {
+  std::string kept;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(kept), safeInFileName);
+  return kept;
+}
+
+std::string titleAfterName() {
+  return ", the " + gameModeName + " Lvl " + numberText(levelAtDeath) + " " + bodyType + " " +
+         gender + " " + raceName + " " + disciplineName;
+}
+}  // namespace
+
+std::string graveyardTitle() {
+  return characterName + titleAfterName();
+}
+
+std::string graveyardFilePath() {
+  return "Graveyard/" + safeText(graveyardTitle()) + ".txt";
+}
+
+void writeGraveyardRecord(std::string deathLine, std::string playTimeLine,
+                          std::string archivedLine) {
+  const std::string rule = "=====";
+  const std::string lines[] = {
+      graveyardTitle(),
+      rule,
+      deathLine,
+      playTimeLine,
+      archivedLine,
+      rule,
+      "VIT: " + numberText(vitality),
+      "STR: " + numberText(strength),
+      "INT: " + numberText(intelligence),
+      "DEX: " + numberText(dexterity),
+      "WIS: " + numberText(wisdom),
+      rule,
+  };
+  std::string content;
+  for (const std::string& line : lines) content += line + "\n";
+  // Without the folder the write fails quietly and the permadeath goes on.
+  if (std::filesystem::is_directory("Graveyard")) replaceFileContent(graveyardFilePath(), content);
+}
+
+std::vector<std::string> listFolderEntries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::tuple<fs::file_time_type, std::string>> entries;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code timeError;
+    const fs::file_time_type written = it->last_write_time(timeError);
+    entries.emplace_back(timeError ? fs::file_time_type{} : written,
+                         it->path().filename().string());
+  }
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::string> names;
+  for (auto it = entries.rbegin(); it != entries.rend() && names.size() < kListedRecords; ++it) {
+    names.push_back(std::get<1>(*it));
+  }
+  return names;
+}
+
+void showGraveyard() {
+  runConsoleCommand("CLS");
+  const std::vector<std::string> names = listFolderEntries("Graveyard/");
+  printFrameLine();
+  out() << "\n";
+  int number = 0;
+  for (const std::string& name : names) {
+    ++number;
+    const std::string shown = name.size() < 4 ? name : name.substr(0, name.size() - 4);
+    out() << "    " << (number < 10 ? "0" : "") << number << " >> " << shown << "\n";
+  }
+  printBlankLines(static_cast<std::int32_t>(kListedRecords - names.size()));
+  out() << "\n";
+  printFrameLine();
+  runConsoleCommand("pause");
+  runConsoleCommand("CLS");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// "Name, the Mode Lvl N Body Gender Race Discipline": the first line of a record.
+std::string graveyardTitle();
+// "Graveyard/" and the title with only safe characters, then ".txt".
+std::string graveyardFilePath();
+
+// Writes the twelve-line record of a character lost for good: title, the three lines of its
+// permadeath screen and its five attributes. Without a "Graveyard" folder nothing is written.
+void writeGraveyardRecord(std::string deathLine, std::string playTimeLine,
+                          std::string archivedLine);
+
+// The names in a folder, oldest first by time of writing; the last 20 of them, newest first.
+std::vector<std::string> listFolderEntries(const std::string& folder);
+
+// Lists the newest twenty records by title, then a key.
+void showGraveyard();
