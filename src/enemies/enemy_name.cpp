@@ -1,0 +1,3 @@
+#include "enemies/enemy_name.h"
+
+std::string enemyName = "Enemy Soldier";
