@@ -4,6 +4,7 @@
 
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_hits.h"
 #include "combat/enemy_messages.h"
 #include "combat/enemy_turn_steps.h"
 #include "combat/exchange_rules.h"
@@ -42,18 +43,6 @@ void drawBonus(int range, int base = 0) {
   computeEnemyHitDamage();
 }
 
-double mitigatedHit() {
-  return truncated((1 - damageMitigation) * enemyHitDamage);
-}
-
-// The mitigated hit lands: the player loses it and it is the turn's damage.
-double landHit() {
-  const double damage = mitigatedHit();
-  playerHp -= damage;
-  lastHitTaken = damage;
-  return damage;
-}
-
 void frenzyBleed() {
   if (enemyFrenzy > 1) playerBleed += 7;
 }
@@ -70,10 +59,6 @@ void printPlain(const std::string& text) {
 
 void drainPlayerMp(double amount) {
   playerMp = std::max(playerMp - amount, 0.0);
-}
-
-void rangerMissBonus() {
-  if (className == "Ranger" && rageMeter >= 30) playerMp = std::min(playerMp + 5, playerMaxMp);
 }
 
 void printMissed() {
@@ -94,7 +79,7 @@ bool enemyBelowThird() {
 
 void crushWillpower() {
   enemyMp -= 10;
-  const double damage = landHit();
+  const double damage = landMitigatedHit();
   healCount += 0.5;
   printPlain(" has CRUSHED YOUR WILLPOWER for " + wholeText(damage) + " damage.");
 }
@@ -168,7 +153,7 @@ const MoveRow kMoveTable[] = {
      [] {
        frenzyBleed();
        drawBonus(40);
-       printHit("HYPER DESECRATED", 12, landHit());
+       printHit("HYPER DESECRATED", 12, landMitigatedHit());
      }},
     {210, 219, enemyMpSpentDry,
      [] {
@@ -181,10 +166,7 @@ const MoveRow kMoveTable[] = {
        chargeArmed = 0;
        chargeStage = 0;
        rangerMissBonus();
-       if (raceName == "Human") {
-         playerHp = std::min(playerMaxHp, playerHp + intelligence / avoidHealDivisor);
-         avoidHealDivisor += 0.2;
-       }
+       if (raceName == "Human") healOnAvoid(intelligence);
        printMissed();
      }},
     {190, 199, [] { return enemyMp > 2; },
@@ -192,24 +174,24 @@ const MoveRow kMoveTable[] = {
        frenzyBleed();
        enemyMp -= 30;  // no floor: an enemy may end below 0 MP
        drawBonus(150);
-       printHit(kindWord(kShockWords), 12, landHit());
+       printHit(kindWord(kShockWords), 12, landMitigatedHit());
      }},
     {170, 189, [] { return desecratorLevel != 0; },
      [] {
        frenzyBleed();
        drawBonus(20);
-       printHit("DESECRATED", 12, landHit());
+       printHit("DESECRATED", 12, landMitigatedHit());
      }},
     {160, 169, always,
      [] {
        frenzyBleed();
        drawBonus(20);
-       printHit(kindWord(kPierceWords), 12, landHit());
+       printHit(kindWord(kPierceWords), 12, landMitigatedHit());
      }},
     {150, 159, [] { return enemyGuarding == 1; },
      [] {
        drawBonus(60, 1);
-       printPlain(" has GUARD-BASHED you for " + wholeText(landHit()) + " damage.");
+       printPlain(" has GUARD-BASHED you for " + wholeText(landMitigatedHit()) + " damage.");
      }},
     {140, 149, [] { return enemyHp <= enemyMaxHp / 3 && enemyMp > 5 && fightId == 0; },
      [] {
@@ -217,14 +199,14 @@ const MoveRow kMoveTable[] = {
        enemyMp -= 6;
        drawBonus(20, 1);
        printEnemyMessage(" has ", "ENRAGED", 12,
-                         " and has BASHED you for " + wholeText(landHit()) + " damage.");
+                         " and has BASHED you for " + wholeText(landMitigatedHit()) + " damage.");
      }},
     {130, 139, [] { return enemyMp >= 6; },
      [] {
        frenzyBleed();
        enemyMp -= 60;
        drawBonus(240);
-       printHit("DECIMATED", 12, landHit());
+       printHit("DECIMATED", 12, landMitigatedHit());
      }},
     {120, 129, enemyMpSpentDry,
      [] {
@@ -237,7 +219,7 @@ const MoveRow kMoveTable[] = {
      [] {
        frenzyBleed();
        drawBonus(60);
-       printHit(kindWord(kCutWords), 12, landHit());
+       printHit(kindWord(kCutWords), 12, landMitigatedHit());
      }},
     {100, 109, always,
      [] {
@@ -270,20 +252,21 @@ const MoveRow kMoveTable[] = {
      [] {
        playerWounded = 1;
        enemyMp -= 3;
-       printHit("WOUNDED", 13, landHit());
+       printHit("WOUNDED", 13, landMitigatedHit());
      }},
     {60, 69, [] { return playerHp < playerMaxHp * 0.5; },
      [] {
        if (enemyFrenzy > 1) setCursedUnlessSestarne();
        drawBonus(60, 1);
-       printEnemyMessage(" has ", "CURSED", 8, " you with " + wholeText(landHit()) + " damage.");
+       printEnemyMessage(" has ", "CURSED", 8,
+                         " you with " + wholeText(landMitigatedHit()) + " damage.");
      }},
     {50, 59, enemyBelowThird,
      [] {
        enemyMp -= 10;
        enemyHitBonus = drawDiceUniform(1, 20);
        computeEnemyHitDamage();
-       const double damage = landHit();
+       const double damage = landMitigatedHit();
        drainPlayerMp(10);
        // Every Starter and Linker now acts as a Reposition until a Finisher clears them.
        chainStarterUsed1 = chainLinkerUsed1 = chainStarterUsed2 = chainLinkerUsed2 = 1;
@@ -291,7 +274,7 @@ const MoveRow kMoveTable[] = {
      }},
     {40, 49, always,
      [] {
-       const double damage = landHit();
+       const double damage = landMitigatedHit();
        healCount += 0.08;
        printPlain(" has SAPPED your HEAL and has HIT you for " + wholeText(damage) + " damage.");
      }},
@@ -302,14 +285,14 @@ const MoveRow kMoveTable[] = {
        frenzyBleed();
        enemyMp -= 10;
        drawBonus(120);
-       printHit(kHeavyWords[rollCombatDie(3) - 1], 12, landHit());
+       printHit(kHeavyWords[rollCombatDie(3) - 1], 12, landMitigatedHit());
      }},
     {1, 9, [] { return enemyMp >= 3; },
      [] {
        frenzyBleed();
        enemyMp -= 3;
        drawBonus(240);
-       printHit(kFireWords[rollCombatDie(3) - 1], 12, landHit());
+       printHit(kFireWords[rollCombatDie(3) - 1], 12, landMitigatedHit());
      }},
 };
 static_assert(std::size(kMoveTable) == 31);

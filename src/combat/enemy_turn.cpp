@@ -3,6 +3,7 @@
 
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_hits.h"
 #include "combat/enemy_messages.h"
 #include "combat/enemy_turn_steps.h"
 #include "combat/exchange_rules.h"
@@ -44,20 +45,6 @@ bool grappleOpen() {
   return grappleReady == 2 && distance <= 2;
 }
 
-void gainMpCapped(double amount) {
-  playerMp = std::min(playerMp + amount, playerMaxMp);
-}
-
-// A Ranger with a full RAGE meter catches its breath whenever the enemy misses.
-void rangerMissBonus() {
-  if (className == "Ranger" && rageMeter >= 30) gainMpCapped(5);
-}
-
-void avoidHealFrom(double amount) {
-  playerHp = std::min(playerMaxHp, playerHp + amount / avoidHealDivisor);
-  avoidHealDivisor += 0.2;
-}
-
 void applyBlockRewards() {
   if (weaponPrefix == "Parrying") {
     rollPlayerDamage();
@@ -83,7 +70,8 @@ void printDazed() {
 void dazeEnemy() {
   threshTrigger = 0;
   rangerMissBonus();
-  if (className == "Assassin" && avoidNextAttack == 1 && blockNextAttack == 0) gainMpCapped(30);
+  if (className == "Assassin" && avoidNextAttack == 1 && blockNextAttack == 0)
+    gainPlayerMpCapped(30);
   printDazed();
 }
 
@@ -159,10 +147,10 @@ void runAvoidedAttack() {
         assassinAvoidStreak;
   }
   if (disciplineName == "Priest" && drawDiceUniform(1, 20) == 5) {
-    avoidHealFrom(playerMaxHp * 0.1);
+    healOnAvoid(playerMaxHp * 0.1);
   }
   decimationTrigger = 0;
-  if (raceName == "Human") avoidHealFrom(intelligence);
+  if (raceName == "Human") healOnAvoid(intelligence);
 
   if (grappleOpen()) {
     printGrappleOffer();
@@ -182,7 +170,7 @@ void runAvoidedAttack() {
   } else if (dodgeNextAttack == 1 && avoidNextAttack == 1) {
     cancelCharge();
     if (raceName == "Jondas") comboCount += 1;
-    if (className == "Assassin") gainMpCapped(30);
+    if (className == "Assassin") gainPlayerMpCapped(30);
     printEnemyMessage("'s attack has been ", "DODGED", 11, "!");
   } else if (meleeWeapon == 1 && avoidNextAttack == 1 && blockNextAttack == 1) {
     applyBlockRewards();
@@ -254,8 +242,7 @@ void runOrdinaryAttack() {
     printWhite(damageText(damage));
   }
   endEnemyMessage();
-  playerHp -= damage;
-  lastHitTaken = damage;
+  landDamage(damage);
 }
 
 void payBarrierUpkeep() {

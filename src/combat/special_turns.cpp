@@ -3,6 +3,7 @@
 
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_hits.h"
 #include "combat/enemy_messages.h"
 #include "combat/enemy_turn_steps.h"
 #include "combat/exchange_rules.h"
@@ -76,15 +77,6 @@ const char* const kSelfHitEndings[] = {" due to confusion!", " due to hitting it
                                        " due to being confused!"};
 static_assert(std::size(kSelfHitEndings) == 5);
 
-double mitigatedHit() {
-  return truncated((1 - damageMitigation) * enemyHitDamage);
-}
-
-void landHit(double damage) {
-  playerHp -= damage;
-  lastHitTaken = damage;
-}
-
 void printTrampled(const char* tag, double damage) {
   printEnemyMessage(" has ", tag, 13, damageText(damage));
 }
@@ -107,7 +99,7 @@ void landTrample() {
   double damage = mitigatedHit();
   if (damage > 0.75 * playerMaxHp) damage = truncated(0.75 * playerMaxHp);
   printTrampled(chargelotEnemy == 1 ? "[HYPER TRAMPLED]" : "[TRAMPLED]", damage);
-  landHit(damage);
+  landDamage(damage);
 }
 
 void runSlimeCharge() {
@@ -130,7 +122,7 @@ void runSlimeCharge() {
     computeEnemyHitDamage();
     const double damage = mitigatedHit();  // the slime's trample has no cap
     printTrampled("[TRAMPLED]", damage);
-    landHit(damage);
+    landDamage(damage);
   }
 }
 }  // namespace
@@ -171,7 +163,7 @@ void runPummelStage() {
   computeEnemyHitDamage();
   const double damage = mitigatedHit();
   printEnemyMessage(" has ", "[MEGA-PUMMELED]", 12, damageText(damage));
-  landHit(damage);
+  landDamage(damage);
 }
 
 void runMissedGrapple() {
@@ -216,7 +208,7 @@ void runBlueSlimeTurn() {
   beginEnemyMessage();
   printWhite(kSlimeHits[face - 1] + wholeText(damage) + " damage.");
   endEnemyMessage();
-  landHit(damage);
+  landDamage(damage);
 }
 
 void runEnemySelfHit() {
