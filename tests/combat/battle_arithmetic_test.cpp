@@ -69,12 +69,12 @@ TEST_F(BattleArithmetic, EnemyHitHasAFloorOfTenAndACapOfNineTenthsOfMaxHp) {
     double hit;
   };
   const Case cases[] = {
-      {3, 0, 1000, 10},        // the floor
-      {5000, 0, 1000, 900},    // the cap
-      {100, 0, 10, 9},         // the cap beats the floor
-      {5, 0, 5, 4.5},          // the cap is not truncated
-      {20.6, 4.7, 1000, 25},   // int(25.3)
-      {-50, -20, 1000, 10},    // a negative hit is floored too
+      {3, 0, 1000, 10},       // the floor
+      {5000, 0, 1000, 900},   // the cap
+      {100, 0, 10, 9},        // the cap beats the floor
+      {5, 0, 5, 4.5},         // the cap is not truncated
+      {20.6, 4.7, 1000, 25},  // int(25.3)
+      {-50, -20, 1000, 10},   // a negative hit is floored too
       {100, 23, 1000, 123},
   };
   for (const Case& c : cases) {
@@ -142,8 +142,8 @@ TEST_F(BattleArithmetic, ComboMultiplierGrowsByHalfPerHit) {
     double multiplier;
     double counterAfter;
   };
-  const Case cases[] = {{-1, 0.5, 0}, {0, 0.5, 0}, {1, 1.0, 4}, {2, 1.5, 4}, {3, 2.0, 4},
-                        {10, 5.5, 4}, {100, 50.5, 4}};
+  const Case cases[] = {{-1, 0.5, 0}, {0, 0.5, 0},  {1, 1.0, 4},   {2, 1.5, 4},
+                        {3, 2.0, 4},  {10, 5.5, 4}, {100, 50.5, 4}};
   for (const Case& c : cases) {
     comboCount = c.combo;
     attackCounter = 4;

@@ -13,8 +13,7 @@ TEST_F(CriticalRoll, BaseChanceGrowsWithDexterity) {
     double dex;
     int lastCritFace;  // the highest d100 face that still crits (0: none does)
   };
-  const Case cases[] = {{0, 0},    {10, 5},   {50, 20},  {100, 33},
-                        {200, 50}, {300, 60}, {1e9, 99}};
+  const Case cases[] = {{0, 0}, {10, 5}, {50, 20}, {100, 33}, {200, 50}, {300, 60}, {1e9, 99}};
   for (const Case& c : cases) {
     dexterity = c.dex;
     if (c.lastCritFace > 0) {
@@ -127,9 +126,9 @@ TEST_F(DodgeRoll, EvasionGrowsWithDexterityAndShadow) {
     const char* discipline;
     int lastDodgeFace;  // highest d10 face that dodges
   };
-  const Case cases[] = {{0, "None", 0},     {60, "None", 1},     {100, "None", 1},
-                        {200, "None", 3},   {300, "None", 3},    {1e9, "None", 8},
-                        {60, "Shadow", 2},  {200, "Shadow", 4},  {300, "Shadow", 5},
+  const Case cases[] = {{0, "None", 0},     {60, "None", 1},    {100, "None", 1},
+                        {200, "None", 3},   {300, "None", 3},   {1e9, "None", 8},
+                        {60, "Shadow", 2},  {200, "Shadow", 4}, {300, "Shadow", 5},
                         {1e9, "Shadow", 10}};
   for (const Case& c : cases) {
     dexterity = c.dex;
@@ -165,10 +164,16 @@ TEST_F(DodgeRoll, RulesByClassArmourWeaponAndShield) {
   };
   const Case cases[] = {
       {"nothing at all", "None", "Heavy", "Sword", 0, {1, 1}, 0, 0, 0},
-      {"assassin in light armour, d20 of 15", "Assassin", "Light", "Sword", 0, {15, 10, 100},
-       1, 1, 0},
-      {"wizard in light armour, d20 of 14", "Wizard", "Light", "Staff", 0, {14, 10, 100}, 0, 0,
+      {"assassin in light armour, d20 of 15",
+       "Assassin",
+       "Light",
+       "Sword",
+       0,
+       {15, 10, 100},
+       1,
+       1,
        0},
+      {"wizard in light armour, d20 of 14", "Wizard", "Light", "Staff", 0, {14, 10, 100}, 0, 0, 0},
       {"ranger in medium armour: no d20", "Ranger", "Medium", "Sword", 0, {10, 100}, 0, 0, 0},
       {"bow d10 of 5", "None", "Heavy", "Bow", 0, {10, 5, 100}, 1, 1, 0},
       {"crossbow d10 of 4", "None", "Heavy", "Crossbow", 0, {10, 4, 100}, 0, 0, 0},

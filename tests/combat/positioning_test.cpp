@@ -21,7 +21,7 @@ TEST_F(MoveAway, DistanceByRace) {
     int d2;
     double gained;
   };
-  const Case cases[] = {{"None", 1, 2}, {"None", 2, 1}, {"Krogg", 2, 0},
+  const Case cases[] = {{"None", 1, 2},  {"None", 2, 1},   {"Krogg", 2, 0},
                         {"Krogg", 1, 1}, {"Slavas", 1, 3}, {"Slavas", 2, 2}};
   for (const Case& c : cases) {
     raceName = c.race;
@@ -105,9 +105,8 @@ TEST_F(MoveAway, SteppingBackAvoidsByArmourWeight) {
     int face;
     double avoid;
   };
-  const Case cases[] = {{"Light", 24, 1},  {"Light", 25, 0},  {"Medium", 49, 1},
-                        {"Medium", 50, 0}, {"Heavy", 74, 1},  {"Heavy", 75, 0},
-                        {"N/A", 1, 0}};
+  const Case cases[] = {{"Light", 24, 1}, {"Light", 25, 0}, {"Medium", 49, 1}, {"Medium", 50, 0},
+                        {"Heavy", 74, 1}, {"Heavy", 75, 0}, {"N/A", 1, 0}};
   for (const Case& c : cases) {
     armorWeight = c.armour;
     avoidNextAttack = 0;
@@ -195,14 +194,10 @@ TEST_F(DruidPassives, ByDisciplineBeforeAndAtThreeMarks) {
   };
   // Player at 500 of 1000, damage roll 100, FREEZE amount 2.
   const Case cases[] = {
-      {"Ravager", 0, {1}, 7, 2, 500, 0, 0},
-      {"Ravager", 0, {2}, 0, 0, 500, 0, 0},
-      {"Ravager", 2, {2}, 7, 2, 500, 0, 0},
-      {"Ravager", 2, {1}, 14, 4, 500, 0, 0},
-      {"Shaman", 0, {}, 0, 0, 550, 0, 0},
-      {"Shaman", 2, {}, 0, 0, 650, 0, 1},
-      {"Ritualist", 0, {}, 7, 0, 500, 0, 0},
-      {"Ritualist", 2, {}, 7, 0, 600, 10, 0},
+      {"Ravager", 0, {1}, 7, 2, 500, 0, 0},  {"Ravager", 0, {2}, 0, 0, 500, 0, 0},
+      {"Ravager", 2, {2}, 7, 2, 500, 0, 0},  {"Ravager", 2, {1}, 14, 4, 500, 0, 0},
+      {"Shaman", 0, {}, 0, 0, 550, 0, 0},    {"Shaman", 2, {}, 0, 0, 650, 0, 1},
+      {"Ritualist", 0, {}, 7, 0, 500, 0, 0}, {"Ritualist", 2, {}, 7, 0, 600, 10, 0},
   };
   for (const Case& c : cases) {
     className = "Druid";
@@ -249,15 +244,11 @@ TEST_F(ComboHits, OneHitAddsOneToFour) {
     double gained;
   };
   const Case cases[] = {
-      {"None", "Club", 0, 0, {}, 1},
-      {"Assassin", "Club", 0, 0, {1}, 2},
-      {"Assassin", "Club", 0, 0, {2}, 1},
-      {"None", "Fists", 0, 0, {}, 2},
-      {"None", "Club", 4, 0, {}, 2},
-      {"None", "Club", 0, 4, {}, 2},
+      {"None", "Club", 0, 0, {}, 1},       {"Assassin", "Club", 0, 0, {1}, 2},
+      {"Assassin", "Club", 0, 0, {2}, 1},  {"None", "Fists", 0, 0, {}, 2},
+      {"None", "Club", 4, 0, {}, 2},       {"None", "Club", 0, 4, {}, 2},
       {"None", "Club", 4, 4, {}, 2},  // Swift Hands counts once
-      {"Assassin", "Fists", 4, 0, {1}, 4},
-      {"Assassin", "Fists", 0, 4, {3}, 3},
+      {"Assassin", "Fists", 4, 0, {1}, 4}, {"Assassin", "Fists", 0, 4, {3}, 3},
   };
   for (const Case& c : cases) {
     className = c.cls;
@@ -267,8 +258,8 @@ TEST_F(ComboHits, OneHitAddsOneToFour) {
     comboCount = 2;
     dice(c.faces);
     addComboHit();
-    EXPECT_EQ(comboCount, 2 + c.gained) << c.cls << " " << c.weapon << " " << c.talent1
-                                        << c.talent2;
+    EXPECT_EQ(comboCount, 2 + c.gained)
+        << c.cls << " " << c.weapon << " " << c.talent1 << c.talent2;
   }
 }
 
