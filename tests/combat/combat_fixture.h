@@ -28,6 +28,21 @@ class CombatTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    baseline();
+  }
+
+  void TearDown() override {
+    checkDice();
+    HeadlessTest::TearDown();
+  }
+
+  // A fresh exchange inside one test: the dice checked, the baseline back, an empty screen.
+  void freshExchange() {
+    checkDice();
+    baseline();
+  }
+
+  void baseline() {
     seedAllEngines(7);
     resetBattleState();
     enemyHitBonus = playerHp25 = prefixProcRoll = disciplineProcRoll = avoidCancelRoll = 0;
@@ -59,16 +74,16 @@ class CombatTest : public HeadlessTest {
     turnNumber = 5;
     avoidHealDivisor = 1;
     healCount = 1;
+    terminal.clear();
     terminal.row = 0;
     terminal.column = 0;
   }
 
-  void TearDown() override {
+  void checkDice() {
     for (const std::string& misfit : combatDrawScript.misfits) ADD_FAILURE() << misfit;
     EXPECT_TRUE(combatDrawScript.faces.empty())
         << combatDrawScript.faces.size() << " scripted faces were not drawn";
     combatDrawScript = CombatDrawScript{};
-    HeadlessTest::TearDown();
   }
 
   // Queues the faces of the coming draws, in the order the rules draw them.
