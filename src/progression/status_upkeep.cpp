@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/fight_counters.h"
+#include "combat/exchange_rules.h"
 #include "progression/print_pieces.h"
 #include "runtime/delays.h"
 #include "state/abilities.h"

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "combat/combat_state.h"
 #include "items/item_price.h"
 #include "progression/status_upkeep.h"
 #include "runtime/delays.h"
@@ -124,6 +125,13 @@ const ResetRow kBattleState[] = {
     {&inMining, 0}, {&inLibrary, 0}, {&inTemple, 0}, {&inCampground, 0}, {&inMarket, 0},
     {&inTavern, 0}, {&inKeystonePortals, 0}, {&inBlacksmith, 0}, {&inStash, 0}, {&inColosseum, 0},
     {&inCraftingMenu, 0}, {&stashGiftOpened, 0}, {&craftingKitPage, 0},
+    // The enemy's turn and the exchange rules.
+    {&chargeArmed, 0}, {&chargeStage, 0}, {&pummelArmed, 0}, {&pummelStage, 0},
+    {&ambushCount, 0}, {&windupCooldown, 0}, {&enemySelfHit, 0}, {&enemyFrenzy, 0},
+    {&assassinAvoidStreak, 0}, {&assassinEchoReady, 0}, {&barrierReduction, 0},
+    {&divinationTrigger, 0}, {&lacerationTrigger, 0}, {&translocationTrigger, 0},
+    {&decimationTrigger, 0}, {&lunaticBoostApplied, false}, {&blockNextAttack, 0},
+    {&rangerCritStreak, 0},
     // Other.
     {&forceStoryText, false}, {&slotBeingDeleted, 0}, {&priceBoostApplied, 0},
     {&characterPagesFlag, 0}, {&charSpare47, 0}, {&charSpare210, 0}, {&devStockValue, 0},

@@ -23,7 +23,6 @@
 #include "town/hub_upkeep.h"
 #include "town/zone_keys.h"
 
-std::uint8_t meleeWeapon = 1;
 std::uint8_t cheatMode = 0;
 std::string locationInput = "null";
 

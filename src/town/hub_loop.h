@@ -5,9 +5,8 @@
 
 #include "runtime/jumps.h"
 #include "state/battle_state.h"
+#include "town/melee_weapon.h"
 
-// 0 when the equipped weapon is a Bow or a Crossbow.
-extern std::uint8_t meleeWeapon;
 // The developer switch of the hub.
 extern std::uint8_t cheatMode;
 // The word typed at a town location screen.

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "combat/killer_kind.h"
+#include "combat/combat_state.h"
 #include "enemies/current_enemy.h"
 #include "enemies/encounter_text.h"
 #include "progression/graveyard.h"

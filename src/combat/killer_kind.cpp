@@ -1,3 +1,0 @@
-#include "combat/killer_kind.h"
-
-std::string killerKind;

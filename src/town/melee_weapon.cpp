@@ -1,0 +1,3 @@
+#include "town/melee_weapon.h"
+
+std::uint8_t meleeWeapon = 0;
