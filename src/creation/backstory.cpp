@@ -10,6 +10,7 @@
 #include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/character.h"
+#include "state/settings.h"
 #include "talk/speech_tracks.h"
 #include "text_lists/random_text.h"
 
@@ -95,6 +96,11 @@ BackstoryLines composeBackstory(const BackstoryDraws& draws) {
   }
   lines.reaction = pick(creation::kReactionSentences, draws.reaction, nullptr);
   return lines;
+}
+
+bool backstoryIsOffered() {
+  return dialogueDisabled == 0 && survivalModeActive == 0 && characterName != "123" &&
+         characterName != "1";
 }
 
 void showBackstory() {

@@ -6,6 +6,10 @@
 // plays, then shown whole until a key. A new story every time; nothing of it is kept.
 void showBackstory();
 
+// Whether a new character is offered the intro cinematic and its backstory: not with all
+// dialogue switched off, not in Survival, and not for the quick-start names "123" and "1".
+bool backstoryIsOffered();
+
 // The eight drawn values of one story, in the order they are drawn.
 struct BackstoryDraws {
   int birth = 1;

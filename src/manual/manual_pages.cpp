@@ -54,7 +54,7 @@ void showAugmentsPage() {
   printBlankRows(1);
   out() << "     - Augments allow for advanced customization of your character."
         << "\n";
-  out() << "     - They are extremely rare and can ONLY be found in Classic or Lunatic mode."
+  out() << "     - They are very rare, and can ONLY be found in Classic or Lunatic mode."
         << "\n";
   printBlankRows(1);
   out() << "     - Your chances to find one will DOUBLE on Inferno Difficulty."
