@@ -93,13 +93,13 @@ void drawMale(std::int32_t top, std::int32_t eyes, std::int32_t lower) {
 
 void drawFemale(std::int32_t top, std::int32_t eyes, std::int32_t lower) {
   const char hair = kHairGlyphs[top - 1];
-  const std::string locks(2, hair);
+  const std::string lock(1, hair);
   row(top % 4 == 1 ? std::string("     ") + hair + hair + hair : "");
   row("  .-" + std::string(5, hair) + "-.");
-  row(" /" + std::string(9, hair) + "\\");
-  row(locks + "          " + locks.substr(0, 1) + "|");
-  row(locks + "         " + locks);
-  row(locks.substr(0, 1) + eyesRow(eyes, false) + locks.substr(0, 1));
+  row(" /" + std::string(11, hair) + "\\");
+  row(lock + "|" + std::string(3, hair) + "     " + std::string(3, hair) + "|" + lock);
+  row(lock + "|           |" + lock);
+  row(lock + eyesRow(eyes, false) + lock);
   const char earring = " !8Odb"[((lower - 1) / 8) % 6];
   row(std::string(1, earring) + "|           |" + earring);
   row(std::string(" |    ") + kMouths[lower % 4] + "    |");
