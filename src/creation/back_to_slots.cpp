@@ -1,0 +1,5 @@
+#include "creation/back_to_slots.h"
+
+void returnToSlotSelect() {
+  throw BackToSlotSelect{};
+}
