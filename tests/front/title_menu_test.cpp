@@ -61,7 +61,7 @@ TEST(TitleMenu, OnlyExactWordsAreAcceptedAndOthersRedrawSilently) {
   // Rejected words redraw without a sound; "1 2" takes its first word.
   audioLog().clear();
   const GameRun run = playGame(startupKeys(false) + "XX\nxX\n\n   \n5\n1 2\n");
-  EXPECT_GE(countScreensWith(run, "The character slots are not open yet."), 1);
+  EXPECT_GE(countScreensWith(run, " [1] New Barbarian"), 1);
   EXPECT_GE(countScreensWith(run, " [X] Exit"), 6);
   const auto effects =
       std::count_if(audioLog().begin(), audioLog().end(),
