@@ -17,6 +17,7 @@
 #include "front/slot_page_lines.h"
 #include "runtime/audio.h"
 #include "runtime/layout.h"
+#include "runtime/notices.h"
 #include "runtime/print_stream.h"
 #include "runtime/sound_cues.h"
 #include "runtime/terminal.h"
@@ -193,7 +194,7 @@ bool fileHoldsClass(const std::string& path, const std::string& expected) {
 
 // Loads a saved character and enters the hub; a missing, unreadable or foreign file is
 // refused with a notice and nothing in memory changes.
-void loadSlot(const ClassStart& start, std::string& notice) {
+void loadSlot(const ClassStart& start) {
   const SlotSummary* summary = summaryOnPage(start);
   if (!summary || *summary->level < 1) return;
   if (anyCharacterSaved != 1) return;
@@ -201,7 +202,7 @@ void loadSlot(const ClassStart& start, std::string& notice) {
   const std::string path = "Data/" + characterFileName(start.name, currentSlot == 2).value_or("");
   std::ifstream file(path);
   if (!fileHoldsClass(path, start.name) || !loadCharacterFile(file)) {
-    notice = "That character's save file cannot be read.";
+    showNotice("That character's save file cannot be read.");
     return;
   }
   rerollMarketPrices();
@@ -222,7 +223,6 @@ void deleteSlot(const ClassStart& start) {
 }  // namespace
 
 void showSlotSelect() {
-  std::string notice;
   for (;;) {
     try {
       nameEntryError = "";
@@ -240,10 +240,6 @@ void showSlotSelect() {
           printSlotListPageOne();
         } else {
           printSlotListPageTwo();
-        }
-        if (!notice.empty()) {
-          out() << "  " << notice << "\n";
-          notice.clear();
         }
         slotInput = firstWordOr(terminal.readLine(), slotInput);
         if (slotInput == "q" || slotInput == "Q") {
@@ -271,7 +267,7 @@ void showSlotSelect() {
       if (const int digit = classDigit(word, "del", 4)) {
         deleteSlot(kClasses[digit - 1]);
       } else if (const int digit = classDigit(word, "", 2)) {
-        loadSlot(kClasses[digit - 1], notice);
+        loadSlot(kClasses[digit - 1]);
       }
     } catch (const BackToSlotSelect&) {
       // A creation screen's back key: the half-made character is dropped.

@@ -84,6 +84,7 @@ RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned 
 }
 
 #include "runtime/program.h"
+#include "state/session.h"
 
 std::vector<std::string> GameRun::rows(int index) const {
   const std::string& screen = screens.at(index < 0 ? screens.size() + index : index);
@@ -100,6 +101,7 @@ GameRun playGame(const std::string& keys, unsigned long long seed) {
        {&musicChannel, &effectChannel, &menuEffectChannel, &monsterEffectChannel}) {
     channel->currentTrack.clear();
   }
+  characterInPlay = 0;
   auto device = std::make_unique<HeadlessDevice>();
   device->addScript(keys);
   device->keepScreens();
