@@ -1,0 +1,4 @@
+#pragma once
+
+// One Raw Hide, or two on a d6 of 3, with its item screen.
+void giveRawHide();
