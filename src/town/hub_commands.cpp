@@ -2,7 +2,7 @@
 
 #include "activities/crafting_materials.h"
 #include "explore/backgrounds.h"
-#include "explore/random_events.h"
+#include "explore/event_dispatcher.h"
 #include "items/loot_drop.h"
 #include "loot/chest_art.h"
 #include "runtime/audio.h"
@@ -74,7 +74,7 @@ void runBackgroundEvent() {
   }
   randomEventUnlocked = 0;
   eventsExplored += 1;
-  randomEventForced = 2;
+  eventMarkerShown = 2;
   playFootstepsTransition();
   rollRandomEvent();
 }

@@ -49,15 +49,19 @@ void place(std::vector<std::string>& screen, const Foot& foot, int row, int colu
   }
 }
 
-// Frame k (0..8): the empty screen, then one foot more per frame, upper and lower in turn.
-void printFrame(const Walk& walk, int frame) {
+void printFeet(const Walk& walk, int uppers, int lowers) {
   std::vector<std::string> screen(25);
-  const int uppers = (frame + 1) / 2;
-  const int lowers = frame / 2;
-  for (int i = 0; i < uppers; ++i) place(screen, walk.upper, walk.upperRow, walk.upperColumns[i]);
-  for (int i = 0; i < lowers; ++i) place(screen, walk.lower, walk.lowerRow, walk.lowerColumns[i]);
+  for (int i = 0; i < uppers && i < 4; ++i) {
+    place(screen, walk.upper, walk.upperRow, walk.upperColumns[i]);
+  }
+  for (int i = 0; i < lowers && i < 4; ++i) {
+    place(screen, walk.lower, walk.lowerRow, walk.lowerColumns[i]);
+  }
   for (const std::string& line : screen) out() << line << "\n";
 }
+
+// Frame k (0..8): the empty screen, then one foot more per frame, upper and lower in turn.
+void printFrame(const Walk& walk, int frame) { printFeet(walk, (frame + 1) / 2, frame / 2); }
 
 // After each frame: show it and wait; between frames fade the music and clear.
 void frameStep(bool last) {
@@ -81,6 +85,8 @@ void playWalk(const Walk& walk, int firstFrame) {
 }
 
 }  // namespace
+
+void printFootprintFrame(int upperFeet, int lowerFeet) { printFeet(kWalkIn, upperFeet, lowerFeet); }
 
 void playFootprintOpening() {
   for (int frame = 1; frame <= 4; ++frame) {

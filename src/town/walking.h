@@ -13,3 +13,6 @@ void playLeaveLocationTransition();
 void playFootprintFrames();
 // Its first four footprint frames; the exploration walk opens with them too.
 void playFootprintOpening();
+// Prints one frame of the right-pointing walk, 25 rows from the cursor: the first
+// upperFeet upper prints and lowerFeet lower prints (0 to 4 each).
+void printFootprintFrame(int upperFeet, int lowerFeet);

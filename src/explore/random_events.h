@@ -1,3 +1,0 @@
-#pragma once
-void rollRandomEvent();
-extern double randomEventForced;

@@ -1,0 +1,5 @@
+// Stand-in until the passing visitors land: nobody comes.
+#include "explore/visitors.h"
+
+void rollMercenaryArrival() {}
+void runTownsfolkEncounter() {}
