@@ -61,7 +61,9 @@ void printFeet(const Walk& walk, int uppers, int lowers) {
 }
 
 // Frame k (0..8): the empty screen, then one foot more per frame, upper and lower in turn.
-void printFrame(const Walk& walk, int frame) { printFeet(walk, (frame + 1) / 2, frame / 2); }
+void printFrame(const Walk& walk, int frame) {
+  printFeet(walk, (frame + 1) / 2, frame / 2);
+}
 
 // After each frame: show it and wait; between frames fade the music and clear.
 void frameStep(bool last) {
@@ -86,7 +88,9 @@ void playWalk(const Walk& walk, int firstFrame) {
 
 }  // namespace
 
-void printFootprintFrame(int upperFeet, int lowerFeet) { printFeet(kWalkIn, upperFeet, lowerFeet); }
+void printFootprintFrame(int upperFeet, int lowerFeet) {
+  printFeet(kWalkIn, upperFeet, lowerFeet);
+}
 
 void playFootprintOpening() {
   for (int frame = 1; frame <= 4; ++frame) {

@@ -1,9 +1,159 @@
 #include "town/zone_keys.h"
 
+#include "bosses/act1_bosses.h"
+#include "enemies/battle_music.h"
+#include "enemies/zone_battles.h"
+#include "explore/exploration_step.h"
+#include "explore/walking_animation.h"
 #include "runtime/audio.h"
+#include "runtime/delays.h"
+#include "runtime/layout.h"
+#include "runtime/notices.h"
+#include "runtime/print_stream.h"
+#include "runtime/random.h"
+#include "runtime/sound_cues.h"
+#include "state/abilities.h"
+#include "state/hub_state.h"
 #include "state/settings.h"
+#include "state/story.h"
+#include "state/town.h"
+#include "story/blacksmith_intro.h"
+#include "town/walking.h"
 
-// The zones open with the exploration step; until then a zone key is not yet a command.
-void runZoneKey(int /*key*/) {
-  effectChannel.playEffect("GIncorrect", soundEffectsOff);
+namespace {
+
+using Battle = void (*)();
+
+// Bosses behind the story gates come with their own fights in a later release.
+void bossNotReady() {
+  showNotice("This boss is not ready for you yet. Try again in a later release.");
+}
+
+// One exploration step, then the zone's fight (an elite one on a high roll before act 3 ends).
+void zoneStep(Battle battle) {
+  takeExplorationStep();
+  const int roll = uniformInt(diceEngine, 1, 8);
+  // Elite fights arrive with their own set-up; until then the zone's own enemy stands in.
+  (void)roll;
+  playBattleMusic();
+  battle();
+}
+
+void plainZoneStep(Battle battle) {
+  takeExplorationStep();
+  playBattleMusic();
+  battle();
+}
+
+// A key of acts 2 and 3: the boss of its zone, then the zone's fights.
+struct ActKey {
+  double* unlockedBy;  // victories of the zone before, 5 to open; null for key 1
+  double* bossDefeated;
+  Battle battle;
+  bool plain;
+};
+
+void runActKey(const ActKey& key) {
+  if (key.unlockedBy && *key.unlockedBy < 5) return;
+  if (*key.bossDefeated == 0) {
+    bossNotReady();
+    return;
+  }
+  if (key.plain) {
+    plainZoneStep(key.battle);
+  } else {
+    zoneStep(key.battle);
+  }
+}
+
+void runAct1Key(int key) {
+  switch (key) {
+    case 1:
+      if (blueSlimeDefeated == 0) {
+        playHeavyFootstepsTransition();
+        playMiniBossMusic();
+        startBlueSlimeBattle();
+      }
+      if (zone1Victories >= 1 && ultUnlocked == 0) {
+        takeExplorationStep();
+        runBlacksmithIntro();
+      }
+      zoneStep(startZone1Battle);
+      return;
+    case 2:
+      if (zone1Victories < 5) return;
+      if (terminalDefeated == 0) return bossNotReady();
+      return zoneStep(startZone2Battle);
+    case 3:
+      if (zone2Victories < 5) return;
+      if (doctorDefeated == 0) return bossNotReady();
+      if (doctorDefeated != 1) return;
+      if (arenaRank < 2) return bossNotReady();
+      return zoneStep(startZone3Battle);
+    case 4:
+      if (zone3Victories < 5) return;
+      if (reaperDefeated == 0) return bossNotReady();
+      return zoneStep(startZone4Battle);
+    case 5:
+      if (zone4Victories < 5) return;
+      return bossNotReady();
+    case 6:
+      if (mysticGuardianFought != 1) return;
+      return bossNotReady();
+  }
+}
+
+void showActFlags(int key) {
+  runConsoleCommand("CLS");
+  if (key != 1) return;
+  out() << act1Complete << "\n"
+        << act2Complete << "\n"
+        << act3Complete << "\n"
+        << act4Complete << "\n";
+  pauseForKey();
+}
+
+}  // namespace
+
+void runZoneKey(int key) {
+  const std::int32_t* spots[] = {&zoneWalkFlag1, &zoneWalkFlag2, &zoneWalkFlag3,
+                                 &zoneWalkFlag4, &zoneWalkFlag5, &zoneWalkFlag6};
+  if (subAreaWalk == 1) {
+    // Sub-area spots open with the side areas themselves.
+    (void)spots;
+    return;
+  }
+  const bool a1 = act1Complete == 1, a2 = act2Complete == 1, a3 = act3Complete == 1,
+             a4 = act4Complete == 1;
+  if (act1Complete == 0) return runAct1Key(key);
+  if (a1 && !a2 && !a3 && !a4) {
+    const ActKey keys[] = {{nullptr, &adamDefeated, startZone7Battle, false},
+                           {&zone7Victories, &seekerDefeated, startZone8Battle, false},
+                           {&zone8Victories, &crusherDefeated, startZone9Battle, false},
+                           {&zone9Victories, &machinistDefeated, startZone10Battle, false},
+                           {&zone10Victories, &cynDefeated, startZone11Battle, true}};
+    if (key <= 5) return runActKey(keys[key - 1]);
+    if (zone11Victories >= 10 && keeperDefeated == 0) bossNotReady();
+    return;
+  }
+  if (a1 && a2 && !a3 && !a4) {
+    const ActKey keys[] = {{nullptr, &adam2Defeated, startZone13Battle, false},
+                           {&zone13Victories, &penitentDefeated, startZone14Battle, false},
+                           {&zone14Victories, &tribunalDefeated, startZone15Battle, false},
+                           {&zone15Victories, &megalithDefeated, startZone16Battle, false},
+                           {&zone16Victories, &revenantDefeated, startZone17Battle, true}};
+    if (key <= 5) return runActKey(keys[key - 1]);
+    if (zone17Victories >= 10 && matronDefeated == 0) bossNotReady();
+    return;
+  }
+  if (a1 && a2 && a3 && !a4) {
+    // The six paths of the last act open with their guardians.
+    bossNotReady();
+    return;
+  }
+  if (a1 && a2 && a3 && a4) {
+    if (key == 1) bossNotReady();
+    return;
+  }
+  showActFlags(key);
 }

@@ -124,7 +124,7 @@ TEST_F(HubTest, SaveShowsSavedForOnePass) {
 TEST_F(HubTest, UnknownWordsAndLockedPlacesAnswerDifferently) {
   const int entries = hubEntryCount;
   play("nothing\n\n   \nMUTE\nq\nd\n2 more\n");
-  EXPECT_EQ(effects("GIncorrect"), 5);  // the word, the two empty lines, MUTE, the zone key
+  EXPECT_EQ(effects("GIncorrect"), 4);  // the word, the two empty lines and MUTE
   EXPECT_EQ(hubEntryCount, entries + 1);
 }
 

@@ -1,0 +1,155 @@
+#include "story/blacksmith_intro.h"
+
+#include <string>
+#include <vector>
+
+#include "runtime/banners.h"
+#include "runtime/delays.h"
+#include "runtime/jumps.h"
+#include "runtime/layout.h"
+#include "runtime/print_stream.h"
+#include "runtime/sound_cues.h"
+#include "runtime/terminal.h"
+#include "state/abilities.h"
+#include "state/character.h"
+#include "state/character_file.h"
+#include "state/equipment.h"
+#include "state/settings.h"
+#include "state/story.h"
+#include "state/town.h"
+#include "talk/speech_tracks.h"
+#include "talk/townsfolk_portraits.h"
+
+namespace {
+
+// A line of a Blacksmith page: pieces printed in turn, the green ones in colour 10.
+struct Piece {
+  std::string text;
+  bool green = false;
+};
+
+void showBlacksmithPage(const std::vector<Piece>& line, bool first, bool nameKnown) {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  out() << std::string(35, ' ') << (nameKnown ? "Blacksmith" : "??????????") << "\n";
+  printFrameLine();
+  out() << "\n";
+  drawBlacksmithPortrait();
+  printFrameLine();
+  for (const Piece& piece : line) {
+    if (piece.green) setTextColor(10);
+    out() << piece.text;
+    if (piece.green) setTextColor(15);
+  }
+  out() << "\n";
+  printFrameLine();
+  out() << "\n\n\n\n";
+  printFrameLine();
+  if (first) delay(500);
+  pauseForKey();
+}
+
+std::vector<Piece> weaponClassLine() {
+  struct WeaponClass {
+    const char* types[2];
+    const char* word;
+    const char* rest;
+  };
+  static const WeaponClass kClasses[] = {
+      {{"Sword", "Dagger"}, "BLADE", " weapon, it increases your critical chance by 10%!"},
+      {{"Bow", "Crossbow"}, "RANGED", " weapon, it increases evasion by 10%, but you can't block."},
+      {{"Wand", "Staff"}, "MAGIC", " weapon, it grants bonus mana regeneration."},
+      {{"Mace", "Maul"}, "BLUNT", " weapon, it deals additional bonus damage, but can't crit!"},
+      {{"Axe", "Polearm"}, "HEAVY", " weapon, it deals a ton of bonus damage on critical hits!"}};
+  for (const WeaponClass& c : kClasses) {
+    if (weaponType == c.types[0] || weaponType == c.types[1]) {
+      return {{"> As a "}, {c.word, true}, {c.rest}};
+    }
+  }
+  return {};
+}
+
+const char* ultimateClassLine() {
+  struct ClassLine {
+    const char* className;
+    const char* line;
+  };
+  static const ClassLine kLines[] = {
+      {"Barbarian", "As a Barbarian, your Feral Crush temporarily INCREASES YOUR ATTACK!"},
+      {"Paladin", "As a Paladin, your Feral Lash temporarily gives you INFINITE MANA!"},
+      {"Assassin", "As an Assassin, your Feral Barrage will DEAL BONUS DAMAGE!"},
+      {"Wizard", "As a Wizard, your Feral Push temporarily gives you INFINITE MANA!"},
+      {"Druid", "As a Druid, your Feral Rage temporarily INCREASES YOUR ATTACK!"},
+      {"Ranger", "As a Ranger, your Feral Burst will DEAL BONUS DAMAGE!"},
+      {"Battlemage", "As a Battlemage, your Feral Rage temporarily INCREASES YOUR ATTACK!"}};
+  for (const ClassLine& entry : kLines) {
+    if (className == entry.className) return entry.line;
+  }
+  return nullptr;
+}
+
+void showTutorialPages() {
+  const std::vector<std::vector<Piece>> pages = {
+      {{"> I'll let you in on a little secret..."}},
+      {{"> If you ever see ["},
+       {"X", true},
+       {"] or ["},
+       {"8", true},
+       {"] in the background, press the corresponding key."}},
+      {{"> This will allow you to go to "},
+       {"SECRET AREAS", true},
+       {", tucked away in the environment."}},
+      {{"> Now let me show you this ridiculously long scroll to unlock your Ultimate."}},
+      {{"> Sorry for the wall of text, just thought you needed to know a few things."}},
+      {{"> I see you're carrying a fierce looking "}, {weaponType, true}, {"!"}},
+      weaponClassLine(),
+      {{"> If you'd like to learn more, consult the "},
+       {"Game Manual", true},
+       {" on the Character page."}},
+      {{"> One more thing, you can type \"?\" during combat to view enemy affixes."}},
+      {{"> I'm so sorry for breaking the fourth wall. It won't happen again."}}};
+  for (const auto& page : pages) showBlacksmithPage(page, false, true);
+}
+
+void showUltimateUnlock() {
+  stopAndForgetMusic();
+  runConsoleCommand("CLS");
+  printFrameLine();
+  setTextColor(10);
+  printCentered("You have unlocked two new abilities: Ultimate + Feral Ultimate!");
+  setTextColor(15);
+  printFrameLine();
+  drawScrollBanner();
+  printFrameLine();
+  if (const char* line = ultimateClassLine()) {
+    setTextColor(7);
+    printCentered(line);
+    setTextColor(15);
+  }
+  printFrameLine();
+  delay(500);
+  pauseForKey();
+}
+
+}  // namespace
+
+void runBlacksmithIntro() {
+  if (dialogueDisabled == 0) {
+    playSpeechTrack();
+    showBlacksmithPage({{"> Hey there, welcome to Divadezoz! The name's Blacksmith."}}, true,
+                       false);
+    if (tutorialOn == 1) showTutorialPages();
+    showBlacksmithPage({{"> Be careful of "},
+                        {"The Terminal", true},
+                        {"! It's guarding that gate leading to the camp!"}},
+                       false, true);
+  }
+  showUltimateUnlock();
+  blacksmithQuestCounter = 2;
+  zone1Victories += 1;
+  zone1Victories += 5;
+  ultUnlocked = 1;
+  blacksmithStock1 = blacksmithStock2 = blacksmithStock3 = 1;
+  saveCharacterFile();
+  jumpToHub();
+}

@@ -1,0 +1,7 @@
+#include "talk/townsfolk_portraits.h"
+
+#include "pictures/picture_generator.h"
+
+void drawBlacksmithPortrait() {
+  talkPictureGenerator.drawPortrait('m', 5, 13, 15, 0);
+}
