@@ -23,6 +23,11 @@ class HeadlessDevice : public TerminalDevice {
   void pushKey(const KeyEvent& key) { keys_.push_back({key, false}); }
   void pushPollKey(const KeyEvent& key) { keys_.push_back({key, true}); }
   std::size_t keysLeft() const { return keys_.size(); }
+  // Hands the keys not yet pressed to another device (a restarted program).
+  void moveKeysTo(HeadlessDevice& other) {
+    for (const ScriptedKey& key : keys_) other.keys_.push_back(key);
+    keys_.clear();
+  }
 
   void writeScreensTo(const std::string& path);
   void writeScreen(const TCOD_Console& shown);
