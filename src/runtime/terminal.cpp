@@ -70,6 +70,7 @@ void Terminal::open(std::unique_ptr<TerminalDevice> device, const std::string& t
   blank(*shown_);
   controlFg_ = {255, 255, 255};
   controlBg_ = {0, 0, 0};
+  presentedOnce_ = false;
   device_->setTitle(title);
 }
 
@@ -84,9 +85,18 @@ std::string Terminal::fontPathFor(int width, int /*height*/) {
 }
 
 void Terminal::refresh() {
+  bool changed = !presentedOnce_;
   for (int y = 0; y < kRows; ++y) {
-    for (int x = 0; x < kColumns; ++x) shown_->at(x, y) = console_->at(x, y);
+    for (int x = 0; x < kColumns; ++x) {
+      if (shown_->at(x, y) != console_->at(x, y)) {
+        shown_->at(x, y) = console_->at(x, y);
+        changed = true;
+      }
+    }
   }
+  // Drawing an unchanged window again would only cost time (every clear refreshes first).
+  if (!changed) return;
+  presentedOnce_ = true;
   if (!device_->isHeadless()) {
     const std::int64_t due = lastFlushMs_ + kFlushIntervalMs;
     for (std::int64_t now = device_->nowMs(); now < due; now = device_->nowMs())
@@ -100,6 +110,7 @@ void Terminal::clear() {
   refresh();
   blank(*shown_);
   blank(*console_);
+  presentedOnce_ = false;
   row = column = 0;
 }
 

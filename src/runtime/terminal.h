@@ -61,6 +61,7 @@ class Terminal {
   TCOD_ColorRGB controlFg_{255, 255, 255};
   TCOD_ColorRGB controlBg_{0, 0, 0};
   std::int64_t lastFlushMs_ = -1000;
+  bool presentedOnce_ = false;  // false while the window may not show the shown console
 };
 
 extern Terminal terminal;

@@ -140,7 +140,8 @@ std::int64_t WindowDevice::nowMs() {
 }
 
 void WindowDevice::rest(std::int64_t ms) {
-  // Short naps keep polling responsive without spinning a whole core.
-  (void)ms;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Naps of a few milliseconds keep the window responsive without spinning a core; the
+  // last nap of a delay is cut to what is left, so delays stay accurate to the millisecond.
+  const std::int64_t nap = ms < 1 ? 1 : (ms > 4 ? 4 : ms);
+  std::this_thread::sleep_for(std::chrono::milliseconds(nap));
 }

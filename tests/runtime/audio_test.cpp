@@ -151,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Volumes, TransitionTest,
 
 TEST_F(AudioTest, TransitionStepsDownByNineFrom70) {
   musicChannel.volume = 70;
-  // Record the volume at every frame's delay through the device clock's presents.
+  // Record the volume at every frame's delay: the headless clock rests once per delay.
   std::vector<int> volumes;
   struct Spy : HeadlessDevice {
     std::vector<int>* seen;
-    void present(const TCOD_Console& c) override {
+    void rest(std::int64_t ms) override {
       seen->push_back(musicChannel.volume);
-      HeadlessDevice::present(c);
+      HeadlessDevice::rest(ms);
     }
   };
   terminal.close();
@@ -165,10 +165,7 @@ TEST_F(AudioTest, TransitionStepsDownByNineFrom70) {
   spy->seen = &volumes;
   terminal.open(std::move(spy), "t");
   playScreenTransition();
-  // Each frame presents at its clear and at its delay.
-  std::vector<int> atDelays;
-  for (std::size_t i = 1; i < volumes.size(); i += 2) atDelays.push_back(volumes[i]);
-  EXPECT_EQ(atDelays, (std::vector<int>{70, 61, 52, 43, 34, 25, 16, 7, 0}));
+  EXPECT_EQ(volumes, (std::vector<int>{70, 61, 52, 43, 34, 25, 16, 7, 0}));
   EXPECT_EQ(musicChannel.volume, 70);
 }
 
