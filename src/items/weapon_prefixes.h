@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Draws newWeaponPrefix (a d76 on the dice) and applies its immediate effect.
+void rollWeaponPrefix();
+// Prints the description of newWeaponPrefix centred in grey; leaves colour 15.
+void describeWeaponPrefix();
+// The description of a weapon prefix word; empty for a word without one.
+std::string weaponPrefixDescription(const std::string& word);
+// The console colour of a weapon prefix on the offer lines.
+int weaponPrefixColor(const std::string& word);

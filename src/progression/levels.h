@@ -1,0 +1,4 @@
+#pragma once
+
+// Raises the level while the experience reaches the next threshold.
+void checkLevelUp();
