@@ -136,13 +136,7 @@ void rollOfferedArmour() {
     newArmourBonus1 += truncated(craftingSoulShards / 5);
     newItemBonus += craftingSoulShards * (0.05 * itemStatMultiplier + 2);
   }
-  const double act = 20 * completedActsInOrder();
-  if (difficultyTier == 2) {
-    newArmourDefense =
-        truncated((10 * zoneTier + lastRoll + newItemBonus + 100 + act) * 0.25) + playerLevel;
-  } else {
-    newArmourDefense = truncated((10 * zoneTier + lastRoll + newItemBonus + act) * 0.25);
-  }
+  newArmourDefense = armourDefenseBeforeWeight();
   newArmourBonus1 += 2 * playerLevel;
   newArmourBonus2 += 2 * playerLevel;
   if (mightOfChampions == 2) {
@@ -150,16 +144,32 @@ void rollOfferedArmour() {
     newArmourBonus1 *= 2;
     newArmourBonus2 *= 2;
   }
-  if (newArmourWeight == "Light") newArmourDefense = truncated(newArmourDefense / 5);
-  if (newArmourWeight == "Medium") newArmourDefense = truncated(newArmourDefense / 3);
-  if (newArmourWeight == "Heavy") newArmourDefense = truncated(newArmourDefense * 0.5);
+  newArmourDefense = armourDefenseForWeight(newArmourDefense, newArmourWeight);
   raiseToOne(newArmourBonus1);
   raiseToOne(newArmourBonus2);
   if (survivalModeActive == 1) {
     newArmourBonus1 += rollDie(toInt32(10 * itemLevel()));
     newArmourBonus2 += rollDie(toInt32(10 * itemLevel()));
   }
-  newArmourPrefix = prefixForFace(randomMod(28, 1));
+  applyArmourPrefix(randomMod(28, 1));
+}
+
+double armourDefenseBeforeWeight() {
+  const double act = 20 * completedActsInOrder();
+  if (difficultyTier == 2)
+    return truncated((10 * zoneTier + lastRoll + newItemBonus + 100 + act) * 0.25) + playerLevel;
+  return truncated((10 * zoneTier + lastRoll + newItemBonus + act) * 0.25);
+}
+
+double armourDefenseForWeight(double defense, const std::string& weight) {
+  if (weight == "Light") return truncated(defense / 5);
+  if (weight == "Medium") return truncated(defense / 3);
+  if (weight == "Heavy") return truncated(defense * 0.5);
+  return defense;
+}
+
+void applyArmourPrefix(int face) {
+  newArmourPrefix = prefixForFace(face);
   if (newArmourPrefix == "Greater") newArmourDefense = truncated(newArmourDefense * 1.2);
   if (newArmourPrefix == "Lesser") newArmourDefense = truncated(newArmourDefense * 0.8);
   if (newArmourPrefix == "Blessed") newArmourBonus1 = truncated(newArmourBonus1 * 1.5);

@@ -17,6 +17,14 @@ void rollArmorDrop();
 void offerArmor();
 // The offer's rolls alone.
 void rollOfferedArmour();
+// Steps of the roll, on the offered armour's globals.
+// DEF before the weight: the zone, the small roll (lastRoll), the item bonus and the act
+// term, by difficulty.
+double armourDefenseBeforeWeight();
+// DEF after the weight division: Light a fifth, Medium a third, Heavy a half.
+double armourDefenseForWeight(double defense, const std::string& weight);
+// The prefix of a d28 face and its effect; a DEF below 1 becomes 1 after it.
+void applyArmourPrefix(int face);
 // The description of newArmourPrefix, centred in grey; leaves colour 15.
 void describeArmorPrefix();
 // The description of an armour or shield prefix word; empty for a word without one.

@@ -139,16 +139,30 @@ void rollOfferedCharm() {
     newCharmBonus1 += truncated(craftingSoulShards / 5);
     newItemBonus += craftingSoulShards * (0.05 * itemStatMultiplier + 2);
   }
-  const bool inferno = difficultyTier == 2;
-  newCharmDefense = truncated((10 * zoneTier + lastRoll + newItemBonus +
-                               kDefenseBase[completedActsInOrder()][inferno ? 1 : 0]) *
-                              0.25);
-  if (inferno) newCharmDefense += playerLevel;
+  newCharmDefense = charmDefenseBeforeQuality();
   if (mightOfChampions == 2) {
     newCharmDefense *= 2;
     newCharmBonus1 *= 2;
     newCharmBonus2 *= 2;
   }
+  applyCharmQuality();
+  if (survivalModeActive == 1) {
+    newCharmBonus1 += rollDie(toInt32(10 * itemLevel()));
+    newCharmBonus2 += rollDie(toInt32(10 * itemLevel()));
+  }
+  applyCharmPrefix(randomMod(46, 1));
+}
+
+double charmDefenseBeforeQuality() {
+  const bool inferno = difficultyTier == 2;
+  double defense = truncated((10 * zoneTier + lastRoll + newItemBonus +
+                              kDefenseBase[completedActsInOrder()][inferno ? 1 : 0]) *
+                             0.25);
+  if (inferno) defense += playerLevel;
+  return defense;
+}
+
+void applyCharmQuality() {
   for (const Quality& quality : kQualities) {
     if (newCharmQuality != quality.word) continue;
     newCharmDefense = truncated(newCharmDefense / quality.defenseDivisor);
@@ -157,11 +171,9 @@ void rollOfferedCharm() {
   }
   raiseToOne(newCharmBonus1);
   raiseToOne(newCharmBonus2);
-  if (survivalModeActive == 1) {
-    newCharmBonus1 += rollDie(toInt32(10 * itemLevel()));
-    newCharmBonus2 += rollDie(toInt32(10 * itemLevel()));
-  }
-  const int face = randomMod(46, 1);
+}
+
+void applyCharmPrefix(int face) {
   newCharmPrefix = face <= 23 ? kPrefixes[face - 1].word : "Normal";
   if (newCharmPrefix == "Greater") newCharmDefense = truncated(1.2 * newCharmDefense);
   if (newCharmPrefix == "Lesser") newCharmDefense = truncated(0.8 * newCharmDefense);

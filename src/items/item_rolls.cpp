@@ -61,16 +61,27 @@ void rollItemStats() {
   shortWait();
 }
 
+double firstBonusValueFor(int face) {
+  return bonusFrom(kFirstBonus, face);
+}
+
+double secondBonusValueFor(int face) {
+  return bonusFrom(kSecondBonus, face);
+}
+
 double rollFirstBonusValue() {
-  return bonusFrom(kFirstBonus, randomMod(21, 1));
+  return firstBonusValueFor(randomMod(21, 1));
 }
 
 double rollSecondBonusValue() {
-  return bonusFrom(kSecondBonus, randomMod(210, 1));
+  return secondBonusValueFor(randomMod(210, 1));
 }
 
 std::string rollFirstStatWord() {
-  const int face = randomMod(500, 1);
+  return firstStatWordFor(randomMod(500, 1));
+}
+
+std::string firstStatWordFor(int face) {
   if (face >= 400) return "VIT";
   if (face >= 300) return "STR";
   if (face >= 200) return "INT";
@@ -92,6 +103,11 @@ std::string rollItemRarity(const RarityRules& rules, double tier, double& bonus1
   itemQualityRoll = uniformInt(diceEngine, 1, 20);
   if (rules.specialFightRaise && fightId != 0 && itemQualityRoll <= 10)
     itemQualityRoll += uniformInt(diceEngine, 1, 10);
+  return rarityForQuality(rules, tier, bonus1, bonus2);
+}
+
+std::string rarityForQuality(const RarityRules& rules, double tier, double& bonus1,
+                             double& bonus2) {
   if (itemQualityRoll <= 9) {
     bonus1 = truncated(0.5 * bonus1);
     bonus2 = truncated(0.5 * bonus2);

@@ -11,6 +11,10 @@ void rollItemStats();
 // The first bonus value, by a d21 on the engine, and the second, by a d210.
 double rollFirstBonusValue();
 double rollSecondBonusValue();
+// The bonus values of one face of those dice, and the first stat word of a d500 face.
+double firstBonusValueFor(int face);
+double secondBonusValueFor(int face);
+std::string firstStatWordFor(int face);
 // The first stat word by a d500 on the engine; the second by a d5 on the dice, drawn again
 // until it differs from the first.
 std::string rollFirstStatWord();
@@ -36,6 +40,9 @@ inline constexpr RarityRules kShopRarity{false, 2, 3, 4, RarityUpgrade::None};
 // share to newItemBonus (with lastRoll as its small term) and halves a white item's bonus
 // values. tier is the zone tier (the player level for the shop).
 std::string rollItemRarity(const RarityRules& rules, double tier, double& bonus1, double& bonus2);
+// The rarity of a quality roll already drawn (the upgrades may still roll their d2).
+std::string rarityForQuality(const RarityRules& rules, double tier, double& bonus1,
+                             double& bonus2);
 // The level bonus of armour and charms: a d(level) on the dice, twice for a roll of 19 up.
 void rollItemBonus();
 // A premium item's bonus (premiumDrop 1 and not crafted), with lastRoll as its small term.

@@ -100,21 +100,13 @@ void rollOfferedShield() {
   newShieldRarity =
       rollItemRarity(kCraftableRarity, zoneTier, newShieldBonus1, newShieldBonus2);
   addPremiumItemBonus();
-  const BlockBase& base = kBlockBases[completedActsInOrder()];
-  const bool inferno = difficultyTier == 2;
-  newShieldBlock = truncated((10 * zoneTier + lastRoll + newItemBonus +
-                              (inferno ? base.infernoK : base.normalK)) *
-                             0.25) +
-                   (inferno ? base.infernoC : base.normalC);
-  if (inferno) newShieldBlock += playerLevel;
+  newShieldBlock = shieldBlockBeforeWeight();
   if (mightOfChampions == 2) {
     newShieldBlock *= 2;
     newShieldBonus1 *= 2;
     newShieldBonus2 *= 2;
   }
-  const double divisor =
-      newShieldWeight == "Light" ? 18 : newShieldWeight == "Medium" ? 12 : 6;
-  newShieldBlock = std::min(truncated(newShieldBlock / divisor), 30.0);
+  newShieldBlock = shieldBlockForWeight(newShieldBlock, newShieldWeight);
   newShieldBonus1 = truncated(1.5 * newShieldBonus1);
   newShieldBonus2 = truncated(1.5 * newShieldBonus2);
   raiseToOne(newShieldBonus1);
@@ -124,7 +116,27 @@ void rollOfferedShield() {
     newShieldBonus2 += rollDie(toInt32(10 * itemLevel()));
   }
   // The prefix comes after the cap, so "Greater" can lift the BLOCK to 36.
-  newShieldPrefix = prefixForFace(randomMod(28, 1));
+  applyShieldPrefix(randomMod(28, 1));
+}
+
+double shieldBlockBeforeWeight() {
+  const BlockBase& base = kBlockBases[completedActsInOrder()];
+  const bool inferno = difficultyTier == 2;
+  double block =
+      truncated((10 * zoneTier + lastRoll + newItemBonus + (inferno ? base.infernoK : base.normalK)) *
+                0.25) +
+      (inferno ? base.infernoC : base.normalC);
+  if (inferno) block += playerLevel;
+  return block;
+}
+
+double shieldBlockForWeight(double block, const std::string& weight) {
+  const double divisor = weight == "Light" ? 18 : weight == "Medium" ? 12 : 6;
+  return std::min(truncated(block / divisor), 30.0);
+}
+
+void applyShieldPrefix(int face) {
+  newShieldPrefix = prefixForFace(face);
   if (newShieldPrefix == "Greater") newShieldBlock = truncated(1.2 * newShieldBlock);
   if (newShieldPrefix == "Lesser") newShieldBlock = truncated(0.8 * newShieldBlock);
   if (newShieldPrefix == "Blessed") newShieldBonus1 = truncated(1.5 * newShieldBonus1);

@@ -68,7 +68,10 @@ constexpr PrefixRow kLegendaryPrefixes[] = {
 }  // namespace
 
 void rollWeaponPrefix() {
-  const int face = uniformInt(diceEngine, 1, 76);
+  applyWeaponPrefix(uniformInt(diceEngine, 1, 76));
+}
+
+void applyWeaponPrefix(int face) {
   newWeaponPrefix = face <= 38 ? kRolledPrefixes[face - 1].word : "Normal";
   if (newWeaponPrefix == "Greater") newWeaponDamage = truncated(newWeaponDamage * 1.2);
   if (newWeaponPrefix == "Lesser") newWeaponDamage = truncated(newWeaponDamage * 0.8);
