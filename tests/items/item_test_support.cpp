@@ -87,9 +87,14 @@ void ItemTest::SetUp() {
   difficultyTier = 0;
   premiumDrop = 0;
   seedAllEngines(7);
+  // The offers end in jumps; the tests catch them where the anchors would.
+  hubAnchorDepth = 1;
+  craftingAnchorDepth = 1;
 }
 
 void ItemTest::TearDown() {
+  hubAnchorDepth = 0;
+  craftingAnchorDepth = 0;
   terminal.close();
   device = nullptr;
   dir.reset();
