@@ -42,6 +42,10 @@ class ItemTest : public ::testing::Test {
   void TearDown() override;
 
   void keys(const std::string& script) { device->addScript(script); }
+  // Throws away the keys a finished screen did not use.
+  void dropKeys() {
+    while (device->keysLeft() > 0) device->waitKey(false);
+  }
   // Runs fn and tells which jump ended it: "hub", "crafting", or "" when it returned.
   template <class Fn>
   std::string runUntilJump(Fn&& fn);
