@@ -74,21 +74,35 @@ const char* prefixForFace(int face) {
 }
 
 void drawArmourOffer() {
-  const ItemLine offered{"  New Armor: ",   nullptr,
-                         newArmourPrefix,   15,
-                         newArmourName,     rarityColor(newArmourRarity, false),
-                         newArmourWeight,   " [DEF: ",
-                         newArmourDefense,  newArmourDefense > armorDefense,
-                         "",                newArmourBonus1,
-                         newArmourStat2,    newArmourBonus2,
+  const ItemLine offered{"  New Armor: ",
+                         nullptr,
+                         newArmourPrefix,
+                         15,
+                         newArmourName,
+                         rarityColor(newArmourRarity, false),
+                         newArmourWeight,
+                         " [DEF: ",
+                         newArmourDefense,
+                         newArmourDefense > armorDefense,
+                         "",
+                         newArmourBonus1,
+                         newArmourStat2,
+                         newArmourBonus2,
                          newArmourStat1};
-  const ItemLine worn{"  Old Armor: ", nullptr,
-                      armorPrefix,     15,
-                      armorName,       rarityColor(armorColor, false),
-                      armorWeight,     " [DEF: ",
-                      armorDefense,    armorDefense > newArmourDefense,
-                      "",              armorBonus1,
-                      armorBonus1Kind, armorBonus2,
+  const ItemLine worn{"  Old Armor: ",
+                      nullptr,
+                      armorPrefix,
+                      15,
+                      armorName,
+                      rarityColor(armorColor, false),
+                      armorWeight,
+                      " [DEF: ",
+                      armorDefense,
+                      armorDefense > newArmourDefense,
+                      "",
+                      armorBonus1,
+                      armorBonus1Kind,
+                      armorBonus2,
                       armorBonus2Kind};
   printOfferHead(describeArmorPrefix, revealNewArmor, offered, worn);
   printEquipSalvageKeys();
@@ -128,8 +142,7 @@ void rollOfferedArmour() {
   newArmourStat2 = rollFirstStatWord();
   newArmourBonus2 = rollSecondBonusValue();
   newArmourStat1 = rollSecondStatWord(newArmourStat2);
-  newArmourRarity =
-      rollItemRarity(kCraftableRarity, zoneTier, newArmourBonus1, newArmourBonus2);
+  newArmourRarity = rollItemRarity(kCraftableRarity, zoneTier, newArmourBonus1, newArmourBonus2);
   rollItemBonus();
   addPremiumItemBonus();
   if (craftingArmour == 1) {

@@ -5,9 +5,9 @@
 #include "town/return_rule.h"
 
 inline constexpr Location kArmourOfferReturn[] = {
-    Location::Forge,    Location::Gift,   Location::Colosseum, Location::KitsOne, Location::KitsTwo,
-    Location::Portals,  Location::Mining, Location::Crafting,  Location::Tavern,  Location::Camp,
-    Location::Library,  Location::Temple, Location::Market};
+    Location::Forge,   Location::Gift,   Location::Colosseum, Location::KitsOne, Location::KitsTwo,
+    Location::Portals, Location::Mining, Location::Crafting,  Location::Tavern,  Location::Camp,
+    Location::Library, Location::Temple, Location::Market};
 
 // Draws the armour's weight and base name (after the drop animation unless at the
 // blacksmith or in the crafting menu), then runs the armour offer.

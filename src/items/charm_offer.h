@@ -5,9 +5,9 @@
 #include "town/return_rule.h"
 
 inline constexpr Location kCharmOfferReturn[] = {
-    Location::Forge,    Location::Gift,   Location::Colosseum, Location::KitsOne, Location::KitsTwo,
-    Location::Portals,  Location::Mining, Location::Crafting,  Location::Tavern,  Location::Camp,
-    Location::Library,  Location::Temple, Location::Market};
+    Location::Forge,   Location::Gift,   Location::Colosseum, Location::KitsOne, Location::KitsTwo,
+    Location::Portals, Location::Mining, Location::Crafting,  Location::Tavern,  Location::Camp,
+    Location::Library, Location::Temple, Location::Market};
 
 // Draws the charm's quality and name, then runs the charm offer.
 void rollCharmDrop();

@@ -7,30 +7,26 @@
 #include "state/equipment.h"
 #include "state/rules.h"
 
-const EquippedItem kWornWeapon{&weaponName,       &weaponDamage,       &weaponPrefix,
-                               &weaponColor,      &weaponType,         &weaponBonus1,
-                               &weaponBonus2,     &weaponBonus1Kind,   &weaponBonus2Kind,
-                               &weaponVitality,   &weaponStrength,     &weaponIntelligence,
-                               &weaponDexterity,  &weaponWisdom,       "Fists"};
-const EquippedItem kWornArmour{&armorName,       &armorDefense,      &armorPrefix,
-                               &armorColor,      &armorWeight,       &armorBonus1,
-                               &armorBonus2,     &armorBonus1Kind,   &armorBonus2Kind,
-                               &armorVitality,   &armorStrength,     &armorIntelligence,
-                               &armorDexterity,  &armorWisdom,       "Slot"};
-const EquippedItem kWornShield{&shieldName,       &shieldBlock,        &shieldPrefix,
-                               &shieldColor,      &shieldWeightLabel,  &shieldBonus1,
-                               &shieldBonus2,     &shieldBonus1Kind,   &shieldBonus2Kind,
-                               &shieldVitality,   &shieldStrength,     &shieldIntelligence,
-                               &shieldDexterity,  &shieldWisdom,       "Slot"};
-const EquippedItem kWornCharm{&charmName,       &charmDefense,      &charmPrefix,
-                              &charmRarity,     &charmType,         &charmBonus1,
-                              &charmBonus2,     &charmBonus1Kind,   &charmBonus2Kind,
-                              &charmVitality,   &charmStrength,     &charmIntelligence,
-                              &charmDexterity,  &charmWisdom,       "Slot"};
+const EquippedItem kWornWeapon{
+    &weaponName,     &weaponDamage,       &weaponPrefix,     &weaponColor,      &weaponType,
+    &weaponBonus1,   &weaponBonus2,       &weaponBonus1Kind, &weaponBonus2Kind, &weaponVitality,
+    &weaponStrength, &weaponIntelligence, &weaponDexterity,  &weaponWisdom,     "Fists"};
+const EquippedItem kWornArmour{&armorName,       &armorDefense,  &armorPrefix,   &armorColor,
+                               &armorWeight,     &armorBonus1,   &armorBonus2,   &armorBonus1Kind,
+                               &armorBonus2Kind, &armorVitality, &armorStrength, &armorIntelligence,
+                               &armorDexterity,  &armorWisdom,   "Slot"};
+const EquippedItem kWornShield{
+    &shieldName,     &shieldBlock,        &shieldPrefix,     &shieldColor,      &shieldWeightLabel,
+    &shieldBonus1,   &shieldBonus2,       &shieldBonus1Kind, &shieldBonus2Kind, &shieldVitality,
+    &shieldStrength, &shieldIntelligence, &shieldDexterity,  &shieldWisdom,     "Slot"};
+const EquippedItem kWornCharm{&charmName,       &charmDefense,  &charmPrefix,   &charmRarity,
+                              &charmType,       &charmBonus1,   &charmBonus2,   &charmBonus1Kind,
+                              &charmBonus2Kind, &charmVitality, &charmStrength, &charmIntelligence,
+                              &charmDexterity,  &charmWisdom,   "Slot"};
 
-const OfferedItem kOfferedWeapon{&newWeaponName,    &newWeaponDamage,   &newWeaponPrefix,
-                                 &newWeaponRarity,  &newWeaponType,     &newWeaponBonus1,
-                                 &newWeaponMainStat, &newWeaponBonus2,  &newWeaponSecondStat};
+const OfferedItem kOfferedWeapon{&newWeaponName,     &newWeaponDamage, &newWeaponPrefix,
+                                 &newWeaponRarity,   &newWeaponType,   &newWeaponBonus1,
+                                 &newWeaponMainStat, &newWeaponBonus2, &newWeaponSecondStat};
 const OfferedItem kOfferedArmour{&newArmourName,   &newArmourDefense, &newArmourPrefix,
                                  &newArmourRarity, &newArmourWeight,  &newArmourBonus1,
                                  &newArmourStat2,  &newArmourBonus2,  &newArmourStat1};
@@ -64,8 +60,7 @@ void applyContributions(const EquippedItem& worn, double sign) {
 }
 }  // namespace
 
-void wearOfferedItem(const OfferedItem& offered, const EquippedItem& worn,
-                     void (*betweenSteps)()) {
+void wearOfferedItem(const OfferedItem& offered, const EquippedItem& worn, void (*betweenSteps)()) {
   *worn.name = *offered.name;
   *worn.value = *offered.value;
   *worn.prefix = *offered.prefix;

@@ -26,7 +26,8 @@ struct BonusBand {
 
 double bonusFrom(const BonusBand (&bands)[6], int face) {
   for (const BonusBand& band : bands) {
-    if (face <= band.upTo) return truncated(zoneTier / band.divisor) + band.constant + *band.statRoll;
+    if (face <= band.upTo)
+      return truncated(zoneTier / band.divisor) + band.constant + *band.statRoll;
   }
   return 0;
 }
@@ -97,8 +98,7 @@ std::string rollSecondStatWord(const std::string& first) {
   return word;
 }
 
-std::string rollItemRarity(const RarityRules& rules, double tier, double& bonus1,
-                           double& bonus2) {
+std::string rollItemRarity(const RarityRules& rules, double tier, double& bonus1, double& bonus2) {
   newItemBonus = 0;
   itemQualityRoll = uniformInt(diceEngine, 1, 20);
   if (rules.specialFightRaise && fightId != 0 && itemQualityRoll <= 10)
@@ -154,8 +154,8 @@ void rollItemBonus() {
 
 void addPremiumItemBonus() {
   if (premiumDrop != 1 || craftedItem != 0) return;
-  newItemBonus += lastRoll + 10 + 5 * highestZoneTier +
-                  2.2 * playerLevel * (0.05 * itemStatMultiplier + 2);
+  newItemBonus +=
+      lastRoll + 10 + 5 * highestZoneTier + 2.2 * playerLevel * (0.05 * itemStatMultiplier + 2);
 }
 
 int completedActsInOrder() {

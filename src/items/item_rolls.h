@@ -27,7 +27,7 @@ enum class RarityUpgrade {
   SoulShardCraft,  // a craft of 100 or more soul shards lifts white to yellow
 };
 struct RarityRules {
-  bool specialFightRaise;  // a special fight adds a d10 to a quality roll of 10 or less
+  bool specialFightRaise;      // a special fight adds a d10 to a quality roll of 10 or less
   double blue, green, purple;  // the multiples of the tier each grade adds
   RarityUpgrade upgrade;
 };
@@ -41,8 +41,7 @@ inline constexpr RarityRules kShopRarity{false, 2, 3, 4, RarityUpgrade::None};
 // values. tier is the zone tier (the player level for the shop).
 std::string rollItemRarity(const RarityRules& rules, double tier, double& bonus1, double& bonus2);
 // The rarity of a quality roll already drawn (the upgrades may still roll their d2).
-std::string rarityForQuality(const RarityRules& rules, double tier, double& bonus1,
-                             double& bonus2);
+std::string rarityForQuality(const RarityRules& rules, double tier, double& bonus1, double& bonus2);
 // The level bonus of armour and charms: a d(level) on the dice, twice for a roll of 19 up.
 void rollItemBonus();
 // A premium item's bonus (premiumDrop 1 and not crafted), with lastRoll as its small term.

@@ -35,8 +35,8 @@ void printItemLine(const ItemLine& line) {
   setTextColor(line.better ? 10 : 12);
   out() << line.value << line.unit;
   setTextColor(15);
-  out() << "] [+" << line.bonus1 << " " << line.word1 << ", +" << line.bonus2 << " "
-        << line.word2 << "]\n";
+  out() << "] [+" << line.bonus1 << " " << line.word1 << ", +" << line.bonus2 << " " << line.word2
+        << "]\n";
 }
 
 void printOfferHead(void (*describePrefix)(), void (*reveal)(), const ItemLine& offered,

@@ -11,8 +11,8 @@ std::string readFirstWord();
 
 // One "  New ...: " or "  Old ...: " line.
 struct ItemLine {
-  const char* label;                  // "  New Weapon: "
-  const std::string* factionTag;      // weapons only, else nullptr
+  const char* label;              // "  New Weapon: "
+  const std::string* factionTag;  // weapons only, else nullptr
   const std::string& prefix;
   int prefixColor;
   const std::string& name;

@@ -29,8 +29,8 @@
 
 namespace {
 constexpr const char* kShieldNames[] = {
-    "Buckler Shield", "Parma Shield",    "Guige Shield", "Heater Shield", "Kite Shield",
-    "Mantlet Shield", "Pavise Shield",   "Rondache Shield", "Targe Shield", "Umbo Shield"};
+    "Buckler Shield", "Parma Shield",  "Guige Shield",    "Heater Shield", "Kite Shield",
+    "Mantlet Shield", "Pavise Shield", "Rondache Shield", "Targe Shield",  "Umbo Shield"};
 static_assert(std::size(kShieldNames) == 10);
 
 // The BLOCK base by the acts complete: K inside the quarter, C after it.
@@ -42,30 +42,43 @@ constexpr BlockBase kBlockBases[5] = {
 };
 
 const char* prefixForFace(int face) {
-  static constexpr const char* kWords[] = {"Greater",    "Lesser",    "Blessed",  "Greater",
-                                           "Lesser",     "Blessed",   "Mending",  "Deflecting",
-                                           "Enraging",   "Marking",   "Cloaking", "Marveling",
-                                           "Redeeming",  "Meditative"};
+  static constexpr const char* kWords[] = {
+      "Greater",    "Lesser",   "Blessed", "Greater",  "Lesser",    "Blessed",   "Mending",
+      "Deflecting", "Enraging", "Marking", "Cloaking", "Marveling", "Redeeming", "Meditative"};
   static_assert(std::size(kWords) == 14);
   return face <= 14 ? kWords[face - 1] : "Normal";
 }
 
 void drawShieldOffer() {
-  const ItemLine offered{"  New Shield: ",  nullptr,
-                         newShieldPrefix,   15,
-                         newShieldName,     rarityColor(newShieldRarity, false),
-                         newShieldWeight,   " [BLOCK: ",
-                         newShieldBlock,    newShieldBlock > shieldBlock,
-                         "%",               newShieldBonus1,
-                         newShieldStat2,    newShieldBonus2,
+  const ItemLine offered{"  New Shield: ",
+                         nullptr,
+                         newShieldPrefix,
+                         15,
+                         newShieldName,
+                         rarityColor(newShieldRarity, false),
+                         newShieldWeight,
+                         " [BLOCK: ",
+                         newShieldBlock,
+                         newShieldBlock > shieldBlock,
+                         "%",
+                         newShieldBonus1,
+                         newShieldStat2,
+                         newShieldBonus2,
                          newShieldStat1};
-  const ItemLine worn{"  Old Shield: ",   nullptr,
-                      shieldPrefix,       15,
-                      shieldName,         rarityColor(shieldColor, false),
-                      shieldWeightLabel,  " [BLOCK: ",
-                      shieldBlock,        shieldBlock > newShieldBlock,
-                      "%",                shieldBonus1,
-                      shieldBonus1Kind,   shieldBonus2,
+  const ItemLine worn{"  Old Shield: ",
+                      nullptr,
+                      shieldPrefix,
+                      15,
+                      shieldName,
+                      rarityColor(shieldColor, false),
+                      shieldWeightLabel,
+                      " [BLOCK: ",
+                      shieldBlock,
+                      shieldBlock > newShieldBlock,
+                      "%",
+                      shieldBonus1,
+                      shieldBonus1Kind,
+                      shieldBonus2,
                       shieldBonus2Kind};
   printOfferHead(describeShieldPrefix, revealNewShield, offered, worn);
   printEquipSalvageKeys();
@@ -97,8 +110,7 @@ void rollOfferedShield() {
   newShieldStat2 = rollFirstStatWord();
   newShieldBonus2 = rollSecondBonusValue();
   newShieldStat1 = rollSecondStatWord(newShieldStat2);
-  newShieldRarity =
-      rollItemRarity(kCraftableRarity, zoneTier, newShieldBonus1, newShieldBonus2);
+  newShieldRarity = rollItemRarity(kCraftableRarity, zoneTier, newShieldBonus1, newShieldBonus2);
   addPremiumItemBonus();
   newShieldBlock = shieldBlockBeforeWeight();
   if (mightOfChampions == 2) {
@@ -122,10 +134,10 @@ void rollOfferedShield() {
 double shieldBlockBeforeWeight() {
   const BlockBase& base = kBlockBases[completedActsInOrder()];
   const bool inferno = difficultyTier == 2;
-  double block =
-      truncated((10 * zoneTier + lastRoll + newItemBonus + (inferno ? base.infernoK : base.normalK)) *
-                0.25) +
-      (inferno ? base.infernoC : base.normalC);
+  double block = truncated((10 * zoneTier + lastRoll + newItemBonus +
+                            (inferno ? base.infernoK : base.normalK)) *
+                           0.25) +
+                 (inferno ? base.infernoC : base.normalC);
   if (inferno) block += playerLevel;
   return block;
 }

@@ -12,47 +12,44 @@
 
 namespace {
 constexpr const char* kAxeNames[] = {
-    "Hatchet", "Broad Axe", "Pickaxe",  "Battle Axe", "Francisca", "Parashu",  "Onos",
-    "Cleaver", "Hurlbat",   "Greataxe", "Adze",       "Bhuj",      "Masakari", "Palstave",
-    "Tabarzin", "Tomahawk", "Vechevor", "Labrys",     "Ono",       "Doloire",  "Potato"};
+    "Hatchet",  "Broad Axe", "Pickaxe",  "Battle Axe", "Francisca", "Parashu",  "Onos",
+    "Cleaver",  "Hurlbat",   "Greataxe", "Adze",       "Bhuj",      "Masakari", "Palstave",
+    "Tabarzin", "Tomahawk",  "Vechevor", "Labrys",     "Ono",       "Doloire",  "Potato"};
 constexpr const char* kDaggerNames[] = {
-    "Kris", "Jambiya",  "Poignard", "Damascus", "Cinquedea", "Katar",    "Pardagg",
-    "Rampuri", "Dirk",  "Kukri",    "Acinaces", "Pugio",     "Sica",     "Parazoni",
-    "Baselard", "Corvo", "Facon",   "Balisong", "Punyal",    "Billao",   "Potato"};
+    "Kris",     "Jambiya", "Poignard", "Damascus", "Cinquedea", "Katar",  "Pardagg",
+    "Rampuri",  "Dirk",    "Kukri",    "Acinaces", "Pugio",     "Sica",   "Parazoni",
+    "Baselard", "Corvo",   "Facon",    "Balisong", "Punyal",    "Billao", "Potato"};
 constexpr const char* kMaulNames[] = {
-    "Hammer",    "Warhammer", "Feral Maul",  "Ogre Maul",  "Great Maul", "Bonecrusher",
-    "Short Maul", "Crusher",  "Dark Maul",   "Sledgehammer", "Post Maul", "Thundermaul",
-    "Spikemaul", "Split Maul", "Warmaul",    "Bloodmaul",  "Iron Maul",  "Crusher",
-    "Threshmaul", "Bonemaul", "Potato"};
+    "Hammer",  "Warhammer", "Feral Maul",   "Ogre Maul", "Great Maul",  "Bonecrusher", "Short Maul",
+    "Crusher", "Dark Maul", "Sledgehammer", "Post Maul", "Thundermaul", "Spikemaul",   "Split Maul",
+    "Warmaul", "Bloodmaul", "Iron Maul",    "Crusher",   "Threshmaul",  "Bonemaul",    "Potato"};
 constexpr const char* kPolearmNames[] = {
-    "Sickle",   "Pike",     "Spear",   "Bardiche", "Voulge",   "Halberd", "Thresher",
-    "Partizan", "Trident",  "Scythe",  "Lochaber", "Fauchard", "Guisarme", "Glaive",
-    "Corseque", "Halberd",  "Poleaxe", "Parzi",    "Partisan", "Spetum",  "Potato"};
-constexpr const char* kBowNames[] = {"Short Bow",   "Flat Bow",     "Strong Bow",  "Dark Bow",
-                                     "Longbow",     "Decurve Bow",  "Deflex Bow",  "Compound Bow",
-                                     "Recurve Bow", "Yumi Bow",     "Flatbow",     "Daikyu",
-                                     "Potato"};
-constexpr const char* kStaffNames[] = {
-    "Walking Stick", "Bo Staff",     "Short Staff", "Long Staff", "Quarterstaff", "Gothic Staff",
-    "Elder Staff",   "War Staff",    "Daibo",       "Battle Staff", "Eku",        "Lathi",
-    "Naboot",        "Shareeravadi", "Taiaha",      "Potato"};
-constexpr const char* kWandNames[] = {"Chipped Wand", "Burnt Wand",   "Bone Wand",    "Dark Wand",
-                                      "Ghost Wand",   "Lich Wand",    "Grave Wand",   "Tomb Wand",
-                                      "Yew Wand",     "Grim Wand",    "Ancient Wand", "Mystical Wand",
+    "Sickle",   "Pike",    "Spear",   "Bardiche", "Voulge",   "Halberd",  "Thresher",
+    "Partizan", "Trident", "Scythe",  "Lochaber", "Fauchard", "Guisarme", "Glaive",
+    "Corseque", "Halberd", "Poleaxe", "Parzi",    "Partisan", "Spetum",   "Potato"};
+constexpr const char* kBowNames[] = {
+    "Short Bow",    "Flat Bow",    "Strong Bow", "Dark Bow", "Longbow", "Decurve Bow", "Deflex Bow",
+    "Compound Bow", "Recurve Bow", "Yumi Bow",   "Flatbow",  "Daikyu",  "Potato"};
+constexpr const char* kStaffNames[] = {"Walking Stick", "Bo Staff",     "Short Staff", "Long Staff",
+                                       "Quarterstaff",  "Gothic Staff", "Elder Staff", "War Staff",
+                                       "Daibo",         "Battle Staff", "Eku",         "Lathi",
+                                       "Naboot",        "Shareeravadi", "Taiaha",      "Potato"};
+constexpr const char* kWandNames[] = {"Chipped Wand", "Burnt Wand", "Bone Wand",    "Dark Wand",
+                                      "Ghost Wand",   "Lich Wand",  "Grave Wand",   "Tomb Wand",
+                                      "Yew Wand",     "Grim Wand",  "Ancient Wand", "Mystical Wand",
                                       "Potato"};
 constexpr const char* kMaceNames[] = {
-    "Spiked Club", "Cudgel",    "Morning Star", "Flail",   "War Club",    "Scourge",
-    "Tyrant Mace", "Martel Flail", "Great Flail", "Giant Flail", "Hanbo", "Shillelagh",
-    "Yubi-bo",     "Plancon",   "Otsuchi",      "Mughal Mace", "Kotiate", "Club",
-    "Great Club",  "Scepter",   "Potato"};
-constexpr const char* kCrossbowNames[] = {
-    "Lightbow", "Bolter",   "Ballista",  "Warbow",   "Siegebow", "Warcaster", "Scorpion",
-    "Cranequin", "Stonebow", "Greatbow", "Arbalest", "Chu-Ko-Nu", "Pelter",   "Lockbow",
-    "Potato"};
+    "Spiked Club",  "Cudgel",      "Morning Star", "Flail", "War Club",   "Scourge", "Tyrant Mace",
+    "Martel Flail", "Great Flail", "Giant Flail",  "Hanbo", "Shillelagh", "Yubi-bo", "Plancon",
+    "Otsuchi",      "Mughal Mace", "Kotiate",      "Club",  "Great Club", "Scepter", "Potato"};
+constexpr const char* kCrossbowNames[] = {"Lightbow", "Bolter",    "Ballista", "Warbow",
+                                          "Siegebow", "Warcaster", "Scorpion", "Cranequin",
+                                          "Stonebow", "Greatbow",  "Arbalest", "Chu-Ko-Nu",
+                                          "Pelter",   "Lockbow",   "Potato"};
 constexpr const char* kSwordNames[] = {
-    "Saber",      "Shamshir",   "Flamberge", "Falchion", "Claymore", "Flamberge",   "Greatsword",
-    "Gladius",    "Scimitar",   "Fellblade", "Estoc",    "Espada",   "Kaskara",     "Katzbalger",
-    "Nandao",     "Executioner", "Karabela", "Kodachi",  "Xiphos",   "Baselard",    "Potato"};
+    "Saber",   "Shamshir",    "Flamberge", "Falchion", "Claymore", "Flamberge", "Greatsword",
+    "Gladius", "Scimitar",    "Fellblade", "Estoc",    "Espada",   "Kaskara",   "Katzbalger",
+    "Nandao",  "Executioner", "Karabela",  "Kodachi",  "Xiphos",   "Baselard",  "Potato"};
 static_assert(std::size(kAxeNames) == 21 && std::size(kDaggerNames) == 21);
 static_assert(std::size(kMaulNames) == 21 && std::size(kPolearmNames) == 21);
 static_assert(std::size(kBowNames) == 13 && std::size(kStaffNames) == 16);
@@ -65,9 +62,9 @@ struct WeaponKind {
 };
 // In the order of the type die.
 const WeaponKind kKinds[] = {
-    {"Axe", kAxeNames},   {"Dagger", kDaggerNames}, {"Maul", kMaulNames},
-    {"Polearm", kPolearmNames}, {"Bow", kBowNames}, {"Staff", kStaffNames},
-    {"Wand", kWandNames}, {"Mace", kMaceNames},     {"Crossbow", kCrossbowNames},
+    {"Axe", kAxeNames},         {"Dagger", kDaggerNames}, {"Maul", kMaulNames},
+    {"Polearm", kPolearmNames}, {"Bow", kBowNames},       {"Staff", kStaffNames},
+    {"Wand", kWandNames},       {"Mace", kMaceNames},     {"Crossbow", kCrossbowNames},
     {"Sword", kSwordNames},
 };
 static_assert(std::size(kKinds) == 10);

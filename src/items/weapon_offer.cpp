@@ -55,10 +55,9 @@ void salvageOfferedWeapon() {
 void survivalFinalSteps() {
   if (survivalModeActive != 1) return;
   if (mantraUnlocked == 0) {
-    for (double* flag : {&guardianOwned, &riposteUnlocked, &barrierUnlocked,
-                         &chronoCaptureUnlocked, &mantraUnlocked, &sacrificeUnlocked,
-                         &manaEmbraceUnlocked, &adrenalSmashUnlocked, &freezingSwapUnlocked,
-                         &ultUnlocked})
+    for (double* flag : {&guardianOwned, &riposteUnlocked, &barrierUnlocked, &chronoCaptureUnlocked,
+                         &mantraUnlocked, &sacrificeUnlocked, &manaEmbraceUnlocked,
+                         &adrenalSmashUnlocked, &freezingSwapUnlocked, &ultUnlocked})
       *flag = 1;
     unlockMantra();
     chooseGuardianMode();

@@ -7,9 +7,9 @@
 // Where a weapon offer sends the player back to (no crafting menu: weapons are not made
 // there); with none set come the Survival steps and the hub.
 inline constexpr Location kWeaponOfferReturn[] = {
-    Location::Forge,   Location::Mining,  Location::Gift,   Location::Colosseum,
+    Location::Forge,   Location::Mining,  Location::Gift,    Location::Colosseum,
     Location::KitsOne, Location::KitsTwo, Location::Portals, Location::Tavern,
-    Location::Camp,    Location::Library, Location::Temple, Location::Market};
+    Location::Camp,    Location::Library, Location::Temple,  Location::Market};
 
 // The weapon slot's offer screen: rolls the rest of the weapon that rollWeaponDrop began,
 // shows it against the worn one, equips or salvages it, saves and returns the player.

@@ -137,9 +137,9 @@ struct EquippedPicture {
 };
 // In the order the type words are tested.
 constexpr EquippedPicture kPictures[] = {
-    {"Sword", kEquippedSword},   {"Dagger", kEquippedDagger}, {"Bow", kEquippedBow},
-    {"Crossbow", kEquippedCrossbow}, {"Wand", kEquippedWand}, {"Staff", kEquippedStaff},
-    {"Mace", kEquippedMace},     {"Maul", kEquippedMaul},     {"Axe", kEquippedAxe},
+    {"Sword", kEquippedSword},       {"Dagger", kEquippedDagger}, {"Bow", kEquippedBow},
+    {"Crossbow", kEquippedCrossbow}, {"Wand", kEquippedWand},     {"Staff", kEquippedStaff},
+    {"Mace", kEquippedMace},         {"Maul", kEquippedMaul},     {"Axe", kEquippedAxe},
     {"Polearm", kEquippedPolearm},
 };
 static_assert(std::size(kPictures) == 10);

@@ -80,10 +80,10 @@ void rollCraftingMaterial() {
     const double exp = truncated(levelExpSpan / 3);
     xOrbs += 1;
     grantBonusExp();
-    showReward(drawXOrbArt,
-               "  LOOT: You have obtained an X-ORB! Gained " +
-                   std::to_string(toInt32(exp)) + " EXP!",
-               " (Ultra Rare)");
+    showReward(
+        drawXOrbArt,
+        "  LOOT: You have obtained an X-ORB! Gained " + std::to_string(toInt32(exp)) + " EXP!",
+        " (Ultra Rare)");
     return;
   }
   if (difficultyTier == 2) {

@@ -6,7 +6,7 @@
 extern double materialRoll;
 
 inline constexpr Location kMaterialDropReturn[] = {
-    Location::Stash,   Location::Forge,   Location::Mining, Location::Gift,    Location::Colosseum,
+    Location::Stash,   Location::Forge,   Location::Mining,  Location::Gift,   Location::Colosseum,
     Location::KitsOne, Location::KitsTwo, Location::Portals, Location::Tavern, Location::Camp,
     Location::Library, Location::Temple,  Location::Market};
 

@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off

@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -136,7 +136,8 @@ constexpr const char* kCrossbow10[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kCrossbowPictures[] = {
-    kCrossbow1, kCrossbow2, kCrossbow3, kCrossbow4, kCrossbow5, kCrossbow6, kCrossbow7, kCrossbow8, kCrossbow9, kCrossbow10,
+    kCrossbow1, kCrossbow2, kCrossbow3, kCrossbow4, kCrossbow5,
+    kCrossbow6, kCrossbow7, kCrossbow8, kCrossbow9, kCrossbow10,
 };
 static_assert(std::size(kCrossbowPictures) == 10);
 }  // namespace

@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -175,7 +175,8 @@ constexpr const char* kDagger13[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kDaggerPictures[] = {
-    kDagger1, kDagger2, kDagger3, kDagger4, kDagger5, kDagger6, kDagger7, kDagger8, kDagger9, kDagger10, kDagger11, kDagger12, kDagger13,
+    kDagger1, kDagger2, kDagger3,  kDagger4,  kDagger5,  kDagger6,  kDagger7,
+    kDagger8, kDagger9, kDagger10, kDagger11, kDagger12, kDagger13,
 };
 static_assert(std::size(kDaggerPictures) == 13);
 }  // namespace

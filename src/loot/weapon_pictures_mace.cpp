@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -214,7 +214,8 @@ constexpr const char* kMace16[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kMacePictures[] = {
-    kMace1, kMace2, kMace3, kMace4, kMace5, kMace6, kMace7, kMace8, kMace9, kMace10, kMace11, kMace12, kMace13, kMace14, kMace15, kMace16,
+    kMace1, kMace2,  kMace3,  kMace4,  kMace5,  kMace6,  kMace7,  kMace8,
+    kMace9, kMace10, kMace11, kMace12, kMace13, kMace14, kMace15, kMace16,
 };
 static_assert(std::size(kMacePictures) == 16);
 }  // namespace

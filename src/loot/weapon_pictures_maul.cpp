@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -201,7 +201,8 @@ constexpr const char* kMaul15[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kMaulPictures[] = {
-    kMaul1, kMaul2, kMaul3, kMaul4, kMaul5, kMaul6, kMaul7, kMaul8, kMaul9, kMaul10, kMaul11, kMaul12, kMaul13, kMaul14, kMaul15,
+    kMaul1, kMaul2,  kMaul3,  kMaul4,  kMaul5,  kMaul6,  kMaul7,  kMaul8,
+    kMaul9, kMaul10, kMaul11, kMaul12, kMaul13, kMaul14, kMaul15,
 };
 static_assert(std::size(kMaulPictures) == 15);
 }  // namespace

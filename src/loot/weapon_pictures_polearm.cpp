@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -201,7 +201,8 @@ constexpr const char* kPolearm15[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kPolearmPictures[] = {
-    kPolearm1, kPolearm2, kPolearm3, kPolearm4, kPolearm5, kPolearm6, kPolearm7, kPolearm8, kPolearm9, kPolearm10, kPolearm11, kPolearm12, kPolearm13, kPolearm14, kPolearm15,
+    kPolearm1, kPolearm2,  kPolearm3,  kPolearm4,  kPolearm5,  kPolearm6,  kPolearm7,  kPolearm8,
+    kPolearm9, kPolearm10, kPolearm11, kPolearm12, kPolearm13, kPolearm14, kPolearm15,
 };
 static_assert(std::size(kPolearmPictures) == 15);
 }  // namespace

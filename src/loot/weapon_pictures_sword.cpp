@@ -1,6 +1,6 @@
-#include "loot/weapon_picture_families.h"
-
 #include <iterator>
+
+#include "loot/weapon_picture_families.h"
 
 namespace {
 // clang-format off
@@ -292,7 +292,9 @@ constexpr const char* kSword22[] = {
 };
 // clang-format on
 constexpr WeaponPictureRows kSwordPictures[] = {
-    kSword1, kSword2, kSword3, kSword4, kSword5, kSword6, kSword7, kSword8, kSword9, kSword10, kSword11, kSword12, kSword13, kSword14, kSword15, kSword16, kSword17, kSword18, kSword19, kSword20, kSword21, kSword22,
+    kSword1,  kSword2,  kSword3,  kSword4,  kSword5,  kSword6,  kSword7,  kSword8,
+    kSword9,  kSword10, kSword11, kSword12, kSword13, kSword14, kSword15, kSword16,
+    kSword17, kSword18, kSword19, kSword20, kSword21, kSword22,
 };
 static_assert(std::size(kSwordPictures) == 22);
 }  // namespace

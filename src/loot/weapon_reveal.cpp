@@ -17,11 +17,11 @@ struct WeaponFamily {
   bool drawnOnDice;  // else drawn on the engine
 };
 constexpr WeaponFamily kFamilies[] = {
-    {"Axe", axePictures, false},         {"Maul", maulPictures, false},
+    {"Axe", axePictures, false},          {"Maul", maulPictures, false},
     {"Crossbow", crossbowPictures, true}, {"Bow", bowPictures, true},
-    {"Dagger", daggerPictures, false},   {"Sword", swordPictures, false},
-    {"Polearm", polearmPictures, false}, {"Staff", staffPictures, true},
-    {"Mace", macePictures, false},       {"Wand", wandPictures, true},
+    {"Dagger", daggerPictures, false},    {"Sword", swordPictures, false},
+    {"Polearm", polearmPictures, false},  {"Staff", staffPictures, true},
+    {"Mace", macePictures, false},        {"Wand", wandPictures, true},
 };
 static_assert(std::size(kFamilies) == 10);
 

@@ -58,12 +58,11 @@ TEST_F(ArmourOfferPlay, ScreenShowsNewAgainstOldAndRedrawsWithoutRolling) {
   EXPECT_EQ(first.row(1), "");
   EXPECT_EQ(first.row(14), kFrame);
   EXPECT_EQ(first.row(15), "");
-  const std::string offered = "  New Armor: " + newArmourPrefix + " " + newArmourName +
-                              " (Medium) [DEF: " + std::to_string(static_cast<int>(newArmourDefense)) +
-                              "] [+" + std::to_string(static_cast<int>(newArmourBonus1)) + " " +
-                              newArmourStat2 + ", +" +
-                              std::to_string(static_cast<int>(newArmourBonus2)) + " " +
-                              newArmourStat1 + "]";
+  const std::string offered =
+      "  New Armor: " + newArmourPrefix + " " + newArmourName +
+      " (Medium) [DEF: " + std::to_string(static_cast<int>(newArmourDefense)) + "] [+" +
+      std::to_string(static_cast<int>(newArmourBonus1)) + " " + newArmourStat2 + ", +" +
+      std::to_string(static_cast<int>(newArmourBonus2)) + " " + newArmourStat1 + "]";
   EXPECT_EQ(first.row(16), offered);
   EXPECT_EQ(first.row(18), "  Old Armor: Empty Slot (N/A) [DEF: 0] [+0 ___, +0 ___]");
   EXPECT_EQ(first.row(21), "                            [E] Equip    [S] Salvage");

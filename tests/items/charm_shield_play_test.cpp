@@ -32,10 +32,11 @@ TEST_F(CharmShieldPlay, ShieldLinesShowBlockInPercentAndAMarketFindGoesToTheHub)
   EXPECT_EQ(runUntilJump(offerShield), "hub");
   EXPECT_EQ(inMarket, 1) << "no market in the shield's order, and no reset";
   const ShownScreen& screen = device->waits.front();
-  EXPECT_EQ(screen.row(16).rfind("  New Shield: " + newShieldPrefix + " Kite Shield (Heavy) [BLOCK: " +
-                                     std::to_string(static_cast<int>(newShieldBlock)) + "%] [+",
-                                 0),
-            0u)
+  EXPECT_EQ(
+      screen.row(16).rfind("  New Shield: " + newShieldPrefix + " Kite Shield (Heavy) [BLOCK: " +
+                               std::to_string(static_cast<int>(newShieldBlock)) + "%] [+",
+                           0),
+      0u)
       << screen.row(16);
   EXPECT_EQ(screen.row(18), "  Old Shield: Empty Slot (N/A) [BLOCK: 0%] [+0 ___, +0 ___]");
   const std::size_t percent = screen.row(16).find("%]");

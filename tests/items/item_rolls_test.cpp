@@ -53,9 +53,8 @@ TEST_F(ItemRolls, BonusTablesGiveTheirBandsValues) {
     int face;
     double first;
   } firsts[] = {
-      {1, 1, 2},  {1, 10, 2}, {1, 11, 3}, {1, 14, 3}, {1, 15, 4},   {1, 17, 4},
-      {1, 18, 5}, {1, 19, 5}, {1, 20, 6}, {1, 21, 8}, {25, 1, 8},   {25, 19, 11},
-      {25, 20, 14}, {25, 21, 20},
+      {1, 1, 2},  {1, 10, 2}, {1, 11, 3}, {1, 14, 3}, {1, 15, 4},   {1, 17, 4},   {1, 18, 5},
+      {1, 19, 5}, {1, 20, 6}, {1, 21, 8}, {25, 1, 8}, {25, 19, 11}, {25, 20, 14}, {25, 21, 20},
   };
   for (const auto& c : firsts) {
     zoneTier = c.zone;
@@ -64,8 +63,8 @@ TEST_F(ItemRolls, BonusTablesGiveTheirBandsValues) {
   const struct {
     int face;
     double second;
-  } seconds[] = {{1, 2},   {100, 2}, {101, 3}, {149, 3}, {150, 4}, {169, 4}, {170, 5},
-                 {189, 5}, {190, 6}, {199, 6}, {200, 8}, {210, 8}};
+  } seconds[] = {{1, 2},   {100, 2}, {101, 3}, {149, 3}, {150, 4}, {169, 4},
+                 {170, 5}, {189, 5}, {190, 6}, {199, 6}, {200, 8}, {210, 8}};
   zoneTier = 1;
   for (const auto& c : seconds) EXPECT_EQ(secondBonusValueFor(c.face), c.second) << c.face;
 }
@@ -91,9 +90,14 @@ struct RarityCase {
 
 TEST_F(ItemRolls, QualityBandsGiveRarityAndBonus) {
   const RarityCase drop[] = {
-      {1, "white", 0, 3},       {9, "white", 0, 3},       {10, "yellow", 8, 7},
-      {14, "yellow", 8, 7},     {15, "blue", 3 + 10 + 8, 7}, {18, "blue", 21, 7},
-      {19, "green", 3 + 10 + 12, 7}, {20, "purple", 3 + 10 + 20, 7},
+      {1, "white", 0, 3},
+      {9, "white", 0, 3},
+      {10, "yellow", 8, 7},
+      {14, "yellow", 8, 7},
+      {15, "blue", 3 + 10 + 8, 7},
+      {18, "blue", 21, 7},
+      {19, "green", 3 + 10 + 12, 7},
+      {20, "purple", 3 + 10 + 20, 7},
   };
   for (const RarityCase& c : drop) {
     lastRoll = 3;
@@ -213,9 +217,16 @@ TEST_F(ItemRolls, ActsCountOnlyInStoryOrder) {
     double a1, a2, a3, a4;
     int acts;
   } cases[] = {
-      {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {1, 1, 0, 0, 2}, {1, 1, 1, 0, 3}, {1, 1, 1, 1, 4},
+      {0, 0, 0, 0, 0},
+      {1, 0, 0, 0, 1},
+      {1, 1, 0, 0, 2},
+      {1, 1, 1, 0, 3},
+      {1, 1, 1, 1, 4},
       // Out of order: only the leading completed acts count.
-      {0, 1, 1, 1, 0}, {1, 0, 1, 1, 1}, {1, 1, 0, 1, 2}, {2, 1, 1, 1, 0},
+      {0, 1, 1, 1, 0},
+      {1, 0, 1, 1, 1},
+      {1, 1, 0, 1, 2},
+      {2, 1, 1, 1, 0},
   };
   for (const auto& c : cases) {
     act1Complete = c.a1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <libtcod/console.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <libtcod/console.h>
 
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"

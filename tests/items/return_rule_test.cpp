@@ -25,20 +25,21 @@ struct FlagOf {
   double value;
 };
 const FlagOf kFlags[] = {
-    {Location::Forge, &inBlacksmith, 1},   {Location::Stash, &inStash, 1},
-    {Location::Gift, &stashGiftOpened, 1}, {Location::Colosseum, &inColosseum, 1},
-    {Location::KitsOne, &craftingKitPage, 1}, {Location::KitsTwo, &craftingKitPage, 2},
+    {Location::Forge, &inBlacksmith, 1},        {Location::Stash, &inStash, 1},
+    {Location::Gift, &stashGiftOpened, 1},      {Location::Colosseum, &inColosseum, 1},
+    {Location::KitsOne, &craftingKitPage, 1},   {Location::KitsTwo, &craftingKitPage, 2},
     {Location::Portals, &inKeystonePortals, 1}, {Location::Mining, &inMining, 1},
-    {Location::Crafting, &inCraftingMenu, 1}, {Location::Tavern, &inTavern, 1},
-    {Location::Camp, &inCampground, 1},     {Location::Library, &inLibrary, 1},
-    {Location::Temple, &inTemple, 1},       {Location::Market, &inMarket, 1},
+    {Location::Crafting, &inCraftingMenu, 1},   {Location::Tavern, &inTavern, 1},
+    {Location::Camp, &inCampground, 1},         {Location::Library, &inLibrary, 1},
+    {Location::Temple, &inTemple, 1},           {Location::Market, &inMarket, 1},
 };
 
 // The location screen the player stands in afterwards, by the flags it raised.
 std::string standingIn() {
   std::string where;
   for (const FlagOf& f : kFlags) {
-    if (*f.flag == f.value && f.location != Location::Gift) where += std::to_string(static_cast<int>(f.location)) + " ";
+    if (*f.flag == f.value && f.location != Location::Gift)
+      where += std::to_string(static_cast<int>(f.location)) + " ";
   }
   return where;
 }
@@ -103,7 +104,7 @@ TEST_F(ReturnRule, EachOrderSendsASingleFlagToItsLocationOrTheHub) {
     for (const FlagOf& f : kFlags) {
       const auto& absent = missing.at(o.name);
       const bool held = std::find(absent.begin(), absent.end(), f.location) == absent.end();
-      std::string expected = !held ? "hub"
+      std::string expected = !held                              ? "hub"
                              : f.location == Location::Crafting ? "crafting"
                              : f.location == Location::Gift     ? entered(Location::Stash)
                                                                 : entered(f.location);
@@ -145,13 +146,11 @@ TEST_F(ReturnRule, TheHubFallBackRunsItsStepsFirstAndResetsNothing) {
   static int* counter = nullptr;
   counter = &calls;
   craftedItem = 1;
-  EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }),
-            "hub");
+  EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }), "hub");
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(craftedItem, 1);
   inTemple = 1;
-  EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }),
-            "hub");
+  EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }), "hub");
   EXPECT_EQ(calls, 1) << "a location was found";
   EXPECT_EQ(inTemple, 1) << "entered again by its own screen";
   EXPECT_EQ(craftedItem, 0);

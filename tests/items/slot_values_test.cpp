@@ -49,8 +49,8 @@ TEST_F(SlotValues, ArmourPrefixesAndTheirFloor) {
     int face;
     const char* word;
     double defense, bonus;  // from DEF 10 and a first bonus of 7
-  } cases[] = {{1, "Greater", 12, 7}, {4, "Greater", 12, 7}, {2, "Lesser", 8, 7},
-               {5, "Lesser", 8, 7},   {3, "Blessed", 10, 10}, {6, "Blessed", 10, 10},
+  } cases[] = {{1, "Greater", 12, 7}, {4, "Greater", 12, 7},     {2, "Lesser", 8, 7},
+               {5, "Lesser", 8, 7},   {3, "Blessed", 10, 10},    {6, "Blessed", 10, 10},
                {7, "Mending", 10, 7}, {14, "Meditative", 10, 7}, {15, "Normal", 10, 7},
                {28, "Normal", 10, 7}};
   for (const auto& c : cases) {
@@ -77,9 +77,10 @@ TEST_F(SlotValues, ShieldBlockBaseDivisorsCapAndPrefix) {
   const struct {
     int acts;
     double difficulty, block;
-  } bases[] = {{0, 0, 7},            // int((20 + 4 + 6) x 0.25)
-               {1, 0, 12 + 4},       // K 20 inside, C 4 after
-               {3, 0, 22 + 16},      {4, 0, 27 + 20},
+  } bases[] = {{0, 0, 7},       // int((20 + 4 + 6) x 0.25)
+               {1, 0, 12 + 4},  // K 20 inside, C 4 after
+               {3, 0, 22 + 16},
+               {4, 0, 27 + 20},
                {0, 2, 32 + 24 + 10},  // Inferno: K 100, C 24, then the level
                {4, 2, 52 + 38 + 10}};
   for (const auto& b : bases) {
@@ -141,9 +142,9 @@ TEST_F(SlotValues, CharmDefenceQualitiesAndPrefixes) {
     int face;
     const char* word;
     int color;
-  } faces[] = {{1, "Fire", 12},    {2, "Ice", 11},     {3, "Lightning", 14}, {4, "Greater", 15},
-               {6, "Blessed", 15}, {19, "Spudly", 15}, {23, "Voodoo", 15},   {24, "Normal", 15},
-               {46, "Normal", 15}};
+  } faces[] = {{1, "Fire", 12},    {2, "Ice", 11},     {3, "Lightning", 14},
+               {4, "Greater", 15}, {6, "Blessed", 15}, {19, "Spudly", 15},
+               {23, "Voodoo", 15}, {24, "Normal", 15}, {46, "Normal", 15}};
   for (const auto& f : faces) {
     newCharmDefense = 10;
     applyCharmPrefix(f.face);

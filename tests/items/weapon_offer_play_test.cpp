@@ -67,8 +67,8 @@ TEST_F(WeaponOfferPlay, OfferLinesShowTagPrefixNameAndColours) {
   EXPECT_EQ(runUntilJump(offerWeapon), "hub");
   const ShownScreen& screen = device->waits.front();
   const std::string& offered = screen.row(16);
-  EXPECT_EQ(offered.rfind("  New Weapon: [NEU] " + newWeaponPrefix + " " + newWeaponName +
-                              " (" + newWeaponType + ") [ATK: ",
+  EXPECT_EQ(offered.rfind("  New Weapon: [NEU] " + newWeaponPrefix + " " + newWeaponName + " (" +
+                              newWeaponType + ") [ATK: ",
                           0),
             0u)
       << offered;

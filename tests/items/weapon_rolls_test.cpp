@@ -64,9 +64,8 @@ TEST_F(WeaponRolls, PrefixFacesAndTheirImmediateEffects) {
   const struct {
     int face;
     const char* word;
-  } faces[] = {{1, "Burning"},  {4, "Reinforced"}, {5, "Bountiful"}, {9, "Greater"},
-               {10, "Lesser"},  {11, "Normal"},    {17, "Cursed"},   {38, "Swift"},
-               {39, "Normal"},  {76, "Normal"}};
+  } faces[] = {{1, "Burning"}, {4, "Reinforced"}, {5, "Bountiful"}, {9, "Greater"}, {10, "Lesser"},
+               {11, "Normal"}, {17, "Cursed"},    {38, "Swift"},    {39, "Normal"}, {76, "Normal"}};
   for (const auto& f : faces) {
     applyWeaponPrefix(f.face);
     EXPECT_EQ(newWeaponPrefix, f.word) << f.face;
@@ -126,9 +125,9 @@ TEST_F(WeaponRolls, MainStatFollowsTheTypeOnAD5OfOne) {
     const char* type;
     int d2;
     const char* word;
-  } cases[] = {{"Sword", 1, "DEX"}, {"Dagger", 1, "DEX"}, {"Staff", 1, "INT"},
-               {"Wand", 1, "INT"},  {"Mace", 1, "STR"},   {"Maul", 2, "INT"},
-               {"Bow", 1, "DEX"},   {"Crossbow", 1, "DEX"}, {"Axe", 1, "STR"},
+  } cases[] = {{"Sword", 1, "DEX"},  {"Dagger", 1, "DEX"},   {"Staff", 1, "INT"},
+               {"Wand", 1, "INT"},   {"Mace", 1, "STR"},     {"Maul", 2, "INT"},
+               {"Bow", 1, "DEX"},    {"Crossbow", 1, "DEX"}, {"Axe", 1, "STR"},
                {"Polearm", 1, "STR"}};
   for (const auto& c : cases) {
     newWeaponType = c.type;
@@ -147,8 +146,8 @@ TEST_F(WeaponRolls, BaseNamesEndInPotato) {
   const struct {
     const char* type;
     std::size_t faces;
-  } kinds[] = {{"Axe", 21},   {"Dagger", 21},  {"Maul", 21}, {"Polearm", 21},  {"Bow", 13},
-               {"Staff", 16}, {"Wand", 13},    {"Mace", 21}, {"Crossbow", 15}, {"Sword", 21}};
+  } kinds[] = {{"Axe", 21},   {"Dagger", 21}, {"Maul", 21}, {"Polearm", 21},  {"Bow", 13},
+               {"Staff", 16}, {"Wand", 13},   {"Mace", 21}, {"Crossbow", 15}, {"Sword", 21}};
   for (const auto& k : kinds) {
     const auto names = weaponBaseNames(k.type);
     ASSERT_EQ(names.size(), k.faces) << k.type;
@@ -170,8 +169,8 @@ TEST_F(WeaponRolls, LegendaryGroupsSetDamageAndBonuses) {
   const struct {
     int row;
     double damage, bonus1, bonus2;  // from an ATK of 100 and an engine value e
-  } cases[] = {{1, 185, 5, -1}, {11, 275, 5, 5}, {21, 185, -2, 5}, {41, 185, -2, 5},
-               {32, 150, -3, 5}, {50, 150, -3, 5}};
+  } cases[] = {{1, 185, 5, -1},  {11, 275, 5, 5},  {21, 185, -2, 5},
+               {41, 185, -2, 5}, {32, 150, -3, 5}, {50, 150, -3, 5}};
   for (const auto& c : cases) {
     newWeaponDamage = 100;
     diceEngine.state = diceStateFor({{50, c.row}});

@@ -60,7 +60,7 @@ TEST_F(MaterialDrops, BandEdgesGiveTheirRewards) {
   EXPECT_EQ(panel.row(21).size(), 79u);
   EXPECT_EQ(panel.row(23).size(), 79u);
   EXPECT_EQ(panel.color[22][2], colorOf(15));
-  EXPECT_EQ(panel.color[22][panel.row(22).find(" (Ultra")+ 2], colorOf(7));
+  EXPECT_EQ(panel.color[22][panel.row(22).find(" (Ultra") + 2], colorOf(7));
 
   difficultyTier = 2;
   const double keys = silverKeys;

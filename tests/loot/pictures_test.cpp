@@ -63,11 +63,11 @@ TEST_F(Pictures, WeaponCatalogueFollowsItsTable) {
     const char* type;
     int count, drawnLo, drawnHi, aboveLo, aboveHi, belowLo, belowHi, left, right;
   } types[] = {
-      {"Axe", 11, 5, 10, 1, 3, 0, 3, 14, 66},     {"Maul", 15, 6, 10, 0, 3, 1, 3, 14, 66},
+      {"Axe", 11, 5, 10, 1, 3, 0, 3, 14, 66},      {"Maul", 15, 6, 10, 0, 3, 1, 3, 14, 66},
       {"Crossbow", 10, 7, 11, 0, 2, 0, 2, 19, 60}, {"Bow", 10, 4, 7, 2, 4, 2, 3, 14, 65},
-      {"Dagger", 13, 3, 7, 2, 4, 2, 5, 24, 55},   {"Sword", 22, 4, 9, 1, 4, 1, 3, 5, 74},
-      {"Polearm", 15, 3, 11, 0, 4, 0, 4, 7, 72},  {"Staff", 10, 5, 11, 0, 3, 0, 3, 9, 70},
-      {"Mace", 16, 4, 9, 1, 3, 1, 4, 16, 63},     {"Wand", 10, 3, 9, 1, 4, 1, 4, 23, 57},
+      {"Dagger", 13, 3, 7, 2, 4, 2, 5, 24, 55},    {"Sword", 22, 4, 9, 1, 4, 1, 3, 5, 74},
+      {"Polearm", 15, 3, 11, 0, 4, 0, 4, 7, 72},   {"Staff", 10, 5, 11, 0, 3, 0, 3, 9, 70},
+      {"Mace", 16, 4, 9, 1, 3, 1, 4, 16, 63},      {"Wand", 10, 3, 9, 1, 4, 1, 4, 23, 57},
   };
   int pictures = 0, rows = 0;
   for (const auto& t : types) {
@@ -140,8 +140,7 @@ TEST_F(Pictures, EquippedWeaponBoxIsGreenAndTwelveLinesHigh) {
     ASSERT_EQ(rows.size(), 13u) << type;
     EXPECT_EQ(terminal.cell(0, 1).fg, colorOf(10));
     EXPECT_EQ(rows[1].substr(0, 79), rows[12].substr(0, 79));
-    EXPECT_FALSE(extentOf(std::vector<std::string>(rows.begin() + 2, rows.begin() + 12)).drawn <
-                 1)
+    EXPECT_FALSE(extentOf(std::vector<std::string>(rows.begin() + 2, rows.begin() + 12)).drawn < 1)
         << type;
     EXPECT_EQ(textColor, 15);
     EXPECT_EQ(equippedWeaponPicture(type).size(), 10u);

@@ -51,8 +51,8 @@ TEST_F(Reveals, RarityWordsPickTrackAndColour) {
     presentItemRarity(r.word, true);
     EXPECT_EQ(textColor, r.color) << r.word;
     ASSERT_EQ(audioLog().size(), 1u) << r.word;
-    EXPECT_EQ(audioLog()[0].rfind(std::string("music ") + r.track + (r.loop ? " loop" : " once"), 0),
-              0u)
+    EXPECT_EQ(
+        audioLog()[0].rfind(std::string("music ") + r.track + (r.loop ? " loop" : " once"), 0), 0u)
         << audioLog()[0];
     // Drawn again, the jingle is not restarted.
     presentItemRarity(r.word, true);
