@@ -1,6 +1,9 @@
 #pragma once
 
-// One Raw Hide, or two on a d6 of 3, with its item screen.
-void giveRawHide();
-// One random basic material with its notice, then perhaps another.
+// One random crafting material (scrap metal, raw hide or a wood splint) with its panel;
+// outside the crafting menu a d20 of 5 gives one more. Nothing in Survival.
 void giveRandomMaterial();
+// One or, on a d6 of 3, two pieces of the material, shown on its loot panel.
+void giveScrapMetal();
+void giveRawHide();
+void giveWoodSplint();

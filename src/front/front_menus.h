@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/typed_words.h"
+
 // 1 once the player left the hub for the title in this run: the studio splash is skipped.
 extern double skipStudioSplash;
 // 1 after the first press of Erase All Saved Data.
@@ -18,6 +20,3 @@ void drawTitleSkylineCropped();
 void confirmExitToTitle();
 void confirmQuitGame();
 void saveAndExit();
-
-// The first blank-delimited word of a typed line; the previous word when the line has none.
-std::string firstWordOr(const std::string& line, const std::string& previous);

@@ -7,7 +7,7 @@
 #include "progression/character_header.h"
 #include "progression/print_pieces.h"
 #include "progression/status_panel.h"
-#include "progression/typed_word.h"
+#include "runtime/typed_words.h"
 #include "runtime/audio.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"

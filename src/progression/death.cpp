@@ -11,7 +11,7 @@
 #include "progression/graveyard.h"
 #include "progression/print_pieces.h"
 #include "progression/status_panel.h"
-#include "progression/typed_word.h"
+#include "runtime/typed_words.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
 #include "runtime/print_stream.h"

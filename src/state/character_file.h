@@ -19,5 +19,5 @@ bool saveCharacterFile();
 // whose file did not open changes nothing; returns whether a file was read.
 bool loadCharacterFile(std::ifstream& stream);
 
-// The 470 rows of the character file, in file order.
+// The 471 rows of the character file, in file order.
 std::span<const SaveLine> characterFileLines();

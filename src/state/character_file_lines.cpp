@@ -485,12 +485,15 @@ constexpr SaveLine kCharacterFileLines[] = {
     {468, &talentSteadyWillUnlocked},
     {469, &passiveClassName},
     {470, &randomEventUnlocked},
+    // Added after the first 470: the worn charm's rarity, so its colour survives a reload.
+    // Older files end before it; their charm keeps the colour of an unknown word.
+    {471, &charmRarity},
 };
-static_assert(std::size(kCharacterFileLines) == 470);
+static_assert(std::size(kCharacterFileLines) == 471);
 static_assert(numberedInOrder(kCharacterFileLines));
 static_assert(countKind(kCharacterFileLines, SaveLine::Kind::Number) == 386);
 static_assert(countKind(kCharacterFileLines, SaveLine::Kind::Integer) == 17);
-static_assert(countKind(kCharacterFileLines, SaveLine::Kind::Text) == 67);
+static_assert(countKind(kCharacterFileLines, SaveLine::Kind::Text) == 68);
 }  // namespace
 
 std::span<const SaveLine> characterFileLines() {

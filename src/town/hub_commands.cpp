@@ -3,7 +3,7 @@
 #include "activities/crafting_materials.h"
 #include "explore/backgrounds.h"
 #include "explore/event_dispatcher.h"
-#include "items/loot_drop.h"
+#include "items/loot_drops.h"
 #include "loot/chest_art.h"
 #include "runtime/audio.h"
 #include "runtime/delays.h"

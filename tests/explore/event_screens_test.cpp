@@ -179,7 +179,7 @@ TEST_F(EventScreenTest, SyringeGivesAHideOnceInTenElseLeavesOneHitPoint) {
       uniformInt(e, 1, 10);
       return uniformInt(e, 1, 10) == roll;
     });
-    keys("1\nx");
+    keys(roll == 5 ? "1\nxy" : "1\nx");  // the hide's own panel waits for a key too
     EXPECT_TRUE(endsInHubJump(runSyringeEvent));
     EXPECT_EQ(playerHp, roll == 5 ? 77 : 1);
     EXPECT_EQ(rawHide > 0, roll == 5);

@@ -20,7 +20,7 @@
 
 // A headless device that also keeps what was on screen at every timed hold and every key
 // wait, with the music volume at that moment.
-class RecordingDevice : public HeadlessDevice {
+class ExploreRecordingDevice : public HeadlessDevice {
  public:
   struct Hold {
     std::string screen;
@@ -53,7 +53,7 @@ class ExploreTest : public ::testing::Test {
   void SetUp() override {
     dir = std::make_unique<TempDir>();
     std::filesystem::create_directory("Data");
-    auto owned = std::make_unique<RecordingDevice>();
+    auto owned = std::make_unique<ExploreRecordingDevice>();
     device = owned.get();
     setAudioMode(AudioMode::Silent);
     terminal.open(std::move(owned), "test");
@@ -86,7 +86,7 @@ class ExploreTest : public ::testing::Test {
     return false;
   }
 
-  RecordingDevice* device = nullptr;
+  ExploreRecordingDevice* device = nullptr;
   std::unique_ptr<TempDir> dir;
 };
 

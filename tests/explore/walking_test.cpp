@@ -32,7 +32,7 @@ Prints printsIn(const std::string& screen) {
   return {count(9, {7, 23, 39, 55}), count(14, {14, 31, 48, 64})};
 }
 
-std::vector<Prints> framesOf(const std::vector<RecordingDevice::Hold>& holds) {
+std::vector<Prints> framesOf(const std::vector<ExploreRecordingDevice::Hold>& holds) {
   std::vector<Prints> frames;
   for (const auto& hold : holds) frames.push_back(printsIn(hold.screen));
   return frames;

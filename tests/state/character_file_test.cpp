@@ -66,10 +66,10 @@ class CharacterFile : public ::testing::Test {
 
 TEST(CharacterFileTable, HoldsItsValuesAtTheirLines) {
   const auto lines = characterFileLines();
-  ASSERT_EQ(lines.size(), 470u);
+  ASSERT_EQ(lines.size(), 471u);
   std::map<const void*, std::vector<int>> linesOf;
   for (const SaveLine& row : lines) linesOf[target(row)].push_back(row.line);
-  EXPECT_EQ(linesOf.size(), 453u);
+  EXPECT_EQ(linesOf.size(), 454u);
 
   const std::map<const void*, std::vector<int>> twice = {
       {&statPoints, {55, 140}},         {&charSpare121, {121, 124}},
@@ -142,7 +142,7 @@ TEST_F(CharacterFile, EveryLineRoundTrips) {
   ASSERT_TRUE(saveCharacterFile());
   EXPECT_EQ(saveStatus, 3);
   const auto written = fileLines("Data/savefilep_korvane.dat");
-  ASSERT_EQ(written.size(), 470u);
+  ASSERT_EQ(written.size(), 471u);
   for (const SaveLine& row : characterFileLines()) {
     EXPECT_EQ(written[row.line - 1], before.at(target(row))) << row.line;
   }
@@ -232,14 +232,14 @@ TEST_F(CharacterFile, AShortFileLeavesLaterLinesEmptyOrAtTheLastNumber) {
   lines.resize(100);
   lines[99] = "42";  // zone17Victories
   writeFile("Data/savefilep_korvane.dat", joinLines(lines));
-  charmRarity = "purple";  // has no line and keeps its value
+  charmRarity = "purple";  // its line (471) is past the end, like every later text line
   ASSERT_TRUE(load("Data/savefilep_korvane.dat"));
   EXPECT_EQ(zone18Victories, 42);
   EXPECT_EQ(attackTotal, 42);
   EXPECT_EQ(playerFacePart1, 42);
   EXPECT_EQ(bookTitle1, "");
   EXPECT_EQ(passiveClassName, "");
-  EXPECT_EQ(charmRarity, "purple");
+  EXPECT_EQ(charmRarity, "");
 }
 
 TEST_F(CharacterFile, AMissingFileChangesNothing) {

@@ -61,7 +61,7 @@ TEST_F(WorldClock, TheFirstNightfallIsSavedAndAnnouncedOnce) {
   EXPECT_EQ(device_->keysLeft(), 0u);
   // The file was written before night fell.
   const auto lines = fileLines("Data/savefilew_korvane.dat");
-  ASSERT_EQ(lines.size(), 470u);
+  ASSERT_EQ(lines.size(), 471u);
   EXPECT_EQ(lines[402], "1");  // isDaytime
   EXPECT_EQ(lines[440], "1");  // nightfallShown
 

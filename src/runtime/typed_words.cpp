@@ -1,4 +1,4 @@
-#include "progression/typed_word.h"
+#include "runtime/typed_words.h"
 
 #include "runtime/terminal.h"
 
@@ -9,6 +9,9 @@ std::string firstWord(const std::string& line) {
   return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::string readFirstWord() {
-  return firstWord(terminal.readLine());
+std::string readFirstWord() { return firstWord(terminal.readLine()); }
+
+std::string firstWordOr(const std::string& line, const std::string& previous) {
+  const std::string word = firstWord(line);
+  return word.empty() ? previous : word;
 }

@@ -7,3 +7,5 @@
 std::string firstWord(const std::string& line);
 // Reads one line at the cursor and returns its first word.
 std::string readFirstWord();
+// The first word of a line, or the previous word when the line has none.
+std::string firstWordOr(const std::string& line, const std::string& previous);

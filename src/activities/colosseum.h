@@ -1,0 +1,4 @@
+#pragma once
+
+// The colosseum menu; sets inColosseum on entry.
+void showColosseum();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The Guardian mode choice screen.
+void chooseGuardianMode();
