@@ -36,7 +36,7 @@ python3 - "$work/keys.txt" <<'PY'
 import random, sys
 random.seed(5)
 words = ["1","2","3","4","5","6","a","q","s","c","r","x","z","g","8","?","y","n"]
-road = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nBench\n1\nf\n1\n2\n\n2\na\n\n\n\n\n"
+road = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nBench\n1\nf\n1\n2\n\n2\na\nkkkkkke\nk\n"
 keys = [road]
 for _ in range(60000):
     keys.append(random.choice(words) + "\n" if random.random() < 0.6 else "\n")

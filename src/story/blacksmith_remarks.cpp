@@ -1,8 +1,8 @@
 #include "story/blacksmith_remarks.h"
 
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
-#include "runtime/layout.h"
 #include "runtime/terminal.h"
 
 // The framed blacksmith page; the portrait and the other nineteen remarks come with the

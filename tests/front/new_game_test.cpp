@@ -5,8 +5,12 @@
 
 #include "state/account.h"
 #include "state/character.h"
+#include "state/equipment.h"
+#include "state/hub_state.h"
+#include "state/inventory.h"
 #include "state/main_save.h"
 #include "state/session.h"
+#include "state/town.h"
 #include "support/headless.h"
 
 namespace {
@@ -14,17 +18,28 @@ namespace {
 namespace fs = std::filesystem;
 
 // Title "Play", the class digit, then the creation screens: no perk pages, male, the body
-// type, the name, the Old Potato, the default look, Ariat and its race, Softcore, no intro.
-std::string newCharacterKeys(int classDigit, const std::string& name, int body = 3, int race = 2) {
+// type, the name, the Old Potato, the default look, Ariat and its race, Softcore, no intro,
+// and the backstory's key. The first hub pass then opens with the Stranger's gift.
+std::string roadKeys(int classDigit, const std::string& name, int body = 3, int race = 2) {
   return "1\n" + std::to_string(classDigit) + "\nx\n2\n1\n" + std::to_string(body) + "\n" + name +
-         "\n1\nf\n1\n" + std::to_string(race) + "\n\n2\na\n\n\n\n\n";
+         "\n1\nf\n1\n" + std::to_string(race) + "\n\n2\na\nk";
+}
+
+// The whole road, then the Stranger's three pages, the two crate pages and the opening
+// weapon equipped: the character stands in the hub.
+std::string newCharacterKeys(int classDigit, const std::string& name, int body = 3, int race = 2) {
+  return roadKeys(classDigit, name, body, race) + "kkkkke\nk\n";
+}
+
+bool screensShow(const GameRun& run, const std::string& text) {
+  for (const auto& screen : run.screens) {
+    if (screen.find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 bool reachedHub(const GameRun& run) {
-  for (const auto& screen : run.screens) {
-    if (screen.find("[C] Character") != std::string::npos) return true;
-  }
-  return false;
+  return screensShow(run, "[C] Character");
 }
 
 struct ClassCase {
@@ -41,8 +56,8 @@ class NewGameTest : public ::testing::TestWithParam<ClassCase> {};
 TEST_P(NewGameTest, EachClassStartsWithItsValues) {
   TempDir dir;
   const ClassCase& c = GetParam();
-  const GameRun run = playGame(startupKeys(true) + newCharacterKeys(c.digit, "Tester"));
-  ASSERT_TRUE(reachedHub(run));
+  const GameRun run = playGame(startupKeys(true) + roadKeys(c.digit, "Tester"));
+  ASSERT_TRUE(screensShow(run, "Unknown Stranger"));
   EXPECT_EQ(className, c.name);
   EXPECT_EQ(characterName, "Tester");
   EXPECT_EQ(playerAttack, c.attack);
@@ -64,17 +79,31 @@ INSTANTIATE_TEST_SUITE_P(Classes, NewGameTest,
 
 TEST(NewGame, MuscularBarbarianKeepsItsExtraStrength) {
   TempDir dir;
-  playGame(startupKeys(true) + newCharacterKeys(1, "Brak", 4));
+  playGame(startupKeys(true) + roadKeys(1, "Brak", 4));
   EXPECT_EQ(strength, 31);
 }
 
 TEST(NewGame, HumanWizardHasTwentyMoreMp) {
   TempDir dir;
-  playGame(startupKeys(true) + newCharacterKeys(4, "Mira", 3, 1));
+  playGame(startupKeys(true) + roadKeys(4, "Mira", 3, 1));
   EXPECT_EQ(playerMaxMp, 100);
 }
 
 // The hub marks the character as in play and saves on "s"; the list shows it after a restart.
+TEST(NewGame, TheStrangerGivesGoldAndTheOpeningWeapon) {
+  TempDir dir;
+  const GameRun run = playGame(startupKeys(true) + newCharacterKeys(1, "Brak"));
+  EXPECT_TRUE(reachedHub(run));
+  EXPECT_GE(gold, 3001);
+  EXPECT_LE(gold, 3100);
+  EXPECT_EQ(slotJustLoaded, 1);
+  EXPECT_EQ(portal1KeystoneHeld, 2);
+  EXPECT_EQ(weaponColor, "white");
+  EXPECT_GE(weaponDamage, 1);
+  // The opening weapon's screen saves the character.
+  EXPECT_TRUE(fs::exists("Data/savefileb_korvane.dat"));
+}
+
 TEST(SlotList, ShowsASavedCharacterAndLoadsIt) {
   TempDir dir;
   playGame(startupKeys(true) + newCharacterKeys(1, "Brak") + "s\n");

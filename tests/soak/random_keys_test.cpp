@@ -47,7 +47,7 @@ std::string randomKeys(unsigned seed, int count) {
 }
 
 // A new Barbarian through the whole road, so the random keys start in the hub.
-const std::string kRoad = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nRandy\n1\nf\n1\n2\n\n2\na\n\n\n\n\n";
+const std::string kRoad = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nRandy\n1\nf\n1\n2\n\n2\na\nkkkkkke\nk\n";
 
 class RandomKeys : public ::testing::TestWithParam<unsigned> {};
 
