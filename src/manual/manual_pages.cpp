@@ -4,15 +4,11 @@
 #include <string>
 
 #include "runtime/delays.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 
 namespace {
-
-void printCentered(const std::string& text) {
-  const std::size_t width = text.size() / 2 + 40;
-  out() << std::string(width > text.size() ? width - text.size() : 0, ' ') << text << "\n";
-}
 
 void printBlankRows(int count) {
   for (int i = 0; i < count; ++i) out() << "\n";
