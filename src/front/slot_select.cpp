@@ -144,15 +144,7 @@ void openNewGameRoad(const ClassStart& start) {
   playerAttack = toInt32(strength * attackPerStrength);
   recomputeMaxHp();
   playerHp = playerMaxHp;
-  if (gameModeCode == "1") {
-    gameModeName = "Softcore";
-  } else if (gameModeCode == "2") {
-    gameModeName = "Classic";
-  } else if (gameModeCode == "4") {
-    gameModeName = "Lunatic";
-  } else if (gameModeCode == "3") {
-    gameModeName = "Survival";
-  }
+  deriveGameModeName();
   stopAndForgetMusic();
   const bool story = backstoryIsOffered();
   if (story) askIntroCinematic();

@@ -120,3 +120,18 @@ void deriveCurrentAct() {
     currentAct = 5;
   }
 }
+
+void deriveGameModeName() {
+  struct Mode {
+    const char* code;
+    const char* name;
+  };
+  static const Mode kModes[] = {
+      {"1", "Softcore"}, {"2", "Classic"}, {"4", "Lunatic"}, {"3", "Survival"}};
+  for (const Mode& mode : kModes) {
+    if (gameModeCode == mode.code) {
+      gameModeName = mode.name;
+      return;
+    }
+  }
+}

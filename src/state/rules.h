@@ -23,3 +23,7 @@ void computeRepositionMpBonus();
 void setCursedUnlessSestarne();
 // currentAct (1 to 5) from the four act flags.
 void deriveCurrentAct();
+
+// gameModeName from gameModeCode ("1" Softcore, "2" Classic, "4" Lunatic, "3" Survival);
+// any other code leaves the name as it is.
+void deriveGameModeName();

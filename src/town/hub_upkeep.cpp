@@ -144,15 +144,7 @@ void runHubUpkeep() {
   checkLevelUp();
   clearChainFlags();
   if (act1Complete == 1) chaosOrbs = 0;
-  if (gameModeCode == "1") {
-    gameModeName = "Softcore";
-  } else if (gameModeCode == "2") {
-    gameModeName = "Classic";
-  } else if (gameModeCode == "4") {
-    gameModeName = "Lunatic";
-  } else if (gameModeCode == "3") {
-    gameModeName = "Survival";
-  }
+  deriveGameModeName();
   if (playerHp < 1) {
     if (gameModeCode == "2" || gameModeCode == "3" || gameModeCode == "4") {
       saveMainFile();
