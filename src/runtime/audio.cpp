@@ -1,8 +1,10 @@
 #include "runtime/audio.h"
 
+#include <SFML/System/Err.hpp>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 AudioChannel musicChannel;
 AudioChannel menuEffectChannel;
@@ -22,7 +24,27 @@ void record(const std::string& line) {
 }
 }  // namespace
 
+namespace {
+// Asks the audio library for one sound buffer and listens to its error stream: without a
+// working device it complains (and its streaming thread would spin on failing calls), so
+// the game goes silent instead. The library's complaints are kept off the console for good.
+bool audioDeviceAvailable() {
+  static std::ostringstream complaints;
+  sf::err().rdbuf(complaints.rdbuf());
+  {
+    sf::SoundBuffer probe;
+    const sf::Int16 silence[2] = {0, 0};
+    probe.loadFromSamples(silence, 2, 1, 22050);
+  }
+  return complaints.str().empty();
+}
+}  // namespace
+
 void setAudioMode(AudioMode mode) {
+  if (mode == AudioMode::Real && !audioDeviceAvailable()) {
+    std::cerr << "No audio device could be opened: the game runs without sound.\n";
+    mode = AudioMode::Silent;
+  }
   currentMode = mode;
 }
 AudioMode audioMode() {
