@@ -2,6 +2,7 @@
 #include "front/front_menus.h"
 #include "front/slot_select.h"
 #include "pictures/picture_generator.h"
+#include "progression/graveyard.h"
 #include "runtime/audio.h"
 #include "runtime/build_line.h"
 #include "runtime/jumps.h"
@@ -94,7 +95,7 @@ void showTitleMenu() {
       playButtonForwardEffect();
       throw ReturnToTitle{true};
     } else if (word == "xx" && debugMode == 1) {
-      notice = "The graveyard list is not open yet.";
+      showGraveyard();
     }
   }
 }
