@@ -1,0 +1,4 @@
+#include "explore/artifact_drop.h"
+
+// Artifact pieces come with the exploration events; until then none drops.
+void rollArtifactDrop() {}
