@@ -105,7 +105,7 @@ void curePlayer() {
   playerExpose = 0;
 }
 
-void printResultBox(double experience) {
+void printResultBox(double experience, double goldPaid) {
   out() << std::string(7, '\n');
   out() << kFrameLine << "\n";
   out() << "  You have " << killWord << " the " << enemyName << "!    ";
@@ -113,7 +113,7 @@ void printResultBox(double experience) {
   printIn(15, "[ + ");
   printIn(10, std::to_string(toInt32(experience)) + " EXP ");
   printIn(15, "] [ + ");
-  printIn(14, std::to_string(toInt32(enemyGoldReward)) + " GOLD ");
+  printIn(14, std::to_string(toInt32(goldPaid)) + " GOLD ");
   printIn(15, "] ");
   out() << "\n";
   out() << kFrameLine << "\n";
@@ -201,7 +201,8 @@ void chainNextFight() {
 
   const double experience = computeVictoryExperience();
   gainExp(experience);
-  gold += truncated(enemyGoldReward);
+  const double goldPaid = truncated(enemyGoldReward);
+  gold += goldPaid;
   goldLootedTotal += enemyGoldReward;
   enemyHp = enemyMaxHp;
   saveMainFile();
@@ -219,7 +220,8 @@ void chainNextFight() {
   printCharacterHeader();
   updateStatusPanel();
   if (guardianActive == 1) guardianEnergy = 0;
-  printResultBox(experience);
+  // The status panel has just raised the reward by one; the box shows what was paid.
+  printResultBox(experience, goldPaid);
   stopAllEffects();
   delay(250);
   pauseForKey();
