@@ -12,6 +12,7 @@
 #include "enemies/zone_battles.h"
 #include "progression/progression_test_support.h"
 #include "runtime/audio.h"
+#include "runtime/delays.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
 #include "runtime/random.h"
@@ -61,6 +62,7 @@ class BattlePlayTest : public HeadlessTest {
     playerHp = playerMaxHp;
     playerMaxMp = playerMp = 60;
     repositionMpBase = 40;
+    lifetimeExp = goldLootedTotal = lifetimeEnemiesSlain = arenaOpponentsDefeated = 0;
     seedAllEngines(1);
     rollEncounterLines();
     resetBattleState();

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "combat/battle_loop.h"
 #include "combat/battle_play_support.h"
 #include "combat/battle_victory.h"
 #include "combat/player_battle_state.h"
@@ -15,7 +16,9 @@
 #include "state/character_file.h"
 #include "state/main_save.h"
 #include "state/story.h"
+#include "state/town.h"
 #include "state/world_clock.h"
+#include "town/hub_loop.h"
 
 namespace {
 
@@ -201,6 +204,14 @@ TEST_F(WrongKeys, EmptyLinesAndLockedKeysCountAndAChainAttackClearsTheCount) {
   EXPECT_EQ(screensShowing("  Uh oh!"), 0);
 }
 
+TEST_F(WrongKeys, BannersHideThePanelButTheKeysStillWork) {
+  drunkenness = 3;  // the limit of a new character
+  EXPECT_EQ(playZone1Fight(" 1\n"), FightEnd::KeysRanOut);
+  EXPECT_EQ(screensShowing(" DRUNK "), 2);
+  EXPECT_EQ(screensShowing("> You have HIT " + enemyName + " for "), 1);
+  drunkenness = 0;
+}
+
 // Records how deep the stack stands at every key wait.
 class StackProbeDevice : public HeadlessDevice {
  public:
@@ -227,6 +238,15 @@ TEST_F(WrongKeys, ThousandsOfWrongKeysNeverDeepenTheStack) {
   EXPECT_EQ(playZone1Fight(" " + repeat(repeat("zz\n", 7) + "1\n", 500)), FightEnd::KeysRanOut);
   EXPECT_GT(probe->waits, 3500 * 3);
   EXPECT_LT(probe->highest - probe->lowest, 64u * 1024u);
+}
+
+TEST_F(BattlePlayTest, AFightNeverOpensOnADeadPlayer) {
+  enemyHp = enemyMaxHp = 500;
+  playerHp = 0;
+  turnNumber = 3;
+  keys("");
+  EXPECT_THROW(runBattleLoop(), KeysExhausted);
+  EXPECT_EQ(playerHp, 1);
 }
 
 }  // namespace
