@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -238,6 +239,32 @@ TEST_F(WrongKeys, ThousandsOfWrongKeysNeverDeepenTheStack) {
   EXPECT_EQ(playZone1Fight(" " + repeat(repeat("zz\n", 7) + "1\n", 500)), FightEnd::KeysRanOut);
   EXPECT_GT(probe->waits, 3500 * 3);
   EXPECT_LT(probe->highest - probe->lowest, 64u * 1024u);
+}
+
+// Many fights against enemies of several strengths, played by random battle keys: each
+// ends at the hub, at the title or with its keys spent, never in an error.
+TEST_F(BattlePlayTest, RandomKeysNeverBreakAFight) {
+  std::mt19937 keysEngine(5);
+  const std::string alphabet = "123123123!@#$sSdDxzfcqwer?45g k\n\n\n\n\n\n\n\n\n\n\n\n";
+  freezingSwapUnlocked = 1;
+  mantraUnlocked = 1;
+  mantraType = "Immolation";
+  int wins = 0;
+  for (int fight = 0; fight < 60; ++fight) {
+    resetBattleState();
+    playerHp = playerMaxHp;
+    enemyStatFactor = 0.2 + (fight % 5) * 0.4;
+    std::string script = " ";
+    for (int i = 0; i < 400; ++i) script += alphabet[keysEngine() % alphabet.size()];
+    const int victoriesBefore = static_cast<int>(victoryTally);
+    const FightEnd end = playZone1Fight(script);
+    if (end == FightEnd::Hub && victoryTally > victoriesBefore) ++wins;
+    while (device->keysLeft() > 0) terminal.waitKey();
+  }
+  enemyStatFactor = 1;
+  freezingSwapUnlocked = mantraUnlocked = 0;
+  EXPECT_GT(wins, 0);
+  EXPECT_EQ(battleResultAnchorDepth, 0);
 }
 
 TEST_F(BattlePlayTest, AFightNeverOpensOnADeadPlayer) {
