@@ -7,5 +7,6 @@ enum class BattleOpening {
 };
 
 // Runs a set-up enemy's fight from its opening lines to its end. A set-up calls it last,
-// after clearing its encounter screen.
-void runBattle(BattleOpening opening);
+// after clearing its encounter screen. A fight ends only by leaving for the victory, the
+// death handling or another screen, never by returning.
+[[noreturn]] void runBattle(BattleOpening opening);

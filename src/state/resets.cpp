@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/combat_state.h"
+#include "combat/player_battle_state.h"
 #include "items/item_price.h"
 #include "progression/status_upkeep.h"
 #include "runtime/delays.h"
@@ -132,6 +133,8 @@ const ResetRow kBattleState[] = {
     {&divinationTrigger, 0}, {&lacerationTrigger, 0}, {&translocationTrigger, 0},
     {&decimationTrigger, 0}, {&lunaticBoostApplied, false}, {&blockNextAttack, 0},
     {&rangerCritStreak, 0},
+    // The upkeep's own values.
+    {&enemyImmune, 0}, {&previousEnemyHitDamage, 0}, {&blueSlimeFight, 0},
     // Other.
     {&forceStoryText, false}, {&slotBeingDeleted, 0}, {&priceBoostApplied, 0},
     {&characterPagesFlag, 0}, {&charSpare47, 0}, {&charSpare210, 0}, {&devStockValue, 0},

@@ -80,6 +80,12 @@ class ZoneBattles : public EnemyTest {
     return d;
   }
   bool empowered() const { return enemyName.rfind("[Empowered] ", 0) == 0; }
+  // The set-up with its encounter key; the fight then waits for its first command, where
+  // the keys run out.
+  void setUpFight(void (*start)()) {
+    keys(" ");
+    EXPECT_THROW(start(), KeysExhausted);
+  }
 };
 
 TEST_F(ZoneBattles, ZoneOneBelowLevelFiveHalvesTheAttackAndShowsItsScreen) {
@@ -89,8 +95,7 @@ TEST_F(ZoneBattles, ZoneOneBelowLevelFiveHalvesTheAttackAndShowsItsScreen) {
   bonusGoldPerKill = 3;
   seedAllEngines(42);
   const Draws d = peek(800, 35, 150, 5);
-  keys(" ");
-  startZone1Battle();
+  setUpFight(startZone1Battle);
 
   EXPECT_EQ(zoneId, 1);
   EXPECT_EQ(zoneTier, 1);
@@ -107,11 +112,13 @@ TEST_F(ZoneBattles, ZoneOneBelowLevelFiveHalvesTheAttackAndShowsItsScreen) {
   const double gold = static_cast<int>((100 + d.gold + 5 * 4 + 3) * 0.75);
   const double experience = static_cast<int>((25 + d.experience + 2 * 4 + 3) * 0.75);
   const double twice = empowered() ? 2 : 1;
-  EXPECT_EQ(enemyGoldReward, gold * twice);
-  EXPECT_EQ(enemyXpReward, experience * twice);
-  // The encounter screen was shown and its key taken.
+  // The opening's status panel adds one to each reward.
+  EXPECT_EQ(enemyGoldReward, gold * twice + 1);
+  EXPECT_EQ(enemyXpReward, experience * twice + 1);
+  // The encounter screen was shown and its key taken; the battle opened on a clear screen.
   EXPECT_EQ(device->keysLeft(), 0u);
-  EXPECT_EQ(row(0), "");  // cleared for the battle's opening
+  EXPECT_EQ(row(0), "");
+  EXPECT_EQ(inBattle, 1);
 }
 
 TEST_F(ZoneBattles, ZoneOneDropBonusAndAttackByLevel) {
@@ -119,8 +126,7 @@ TEST_F(ZoneBattles, ZoneOneDropBonusAndAttackByLevel) {
     resetBattleState();
     playerLevel = level;
     const Draws d = peek(800, 35, 150, 5);
-    keys(" ");
-    startZone1Battle();
+    setUpFight(startZone1Battle);
     EXPECT_EQ(enemyStartAttack, 70 + d.attack) << level;
     if (!empowered()) {
       EXPECT_EQ(enemyLevel, level == 5 ? 9 : 0) << level;
@@ -131,8 +137,7 @@ TEST_F(ZoneBattles, ZoneOneDropBonusAndAttackByLevel) {
 TEST_F(ZoneBattles, LaterZonesSetTheirMpAndAlwaysGetTheDropBonus) {
   playerLevel = 90;
   zoneLevel = -5;
-  keys(" ");
-  startZone7Battle();
+  setUpFight(startZone7Battle);
   EXPECT_EQ(zoneId, 7);
   EXPECT_EQ(enemyMaxMp, 60);
   EXPECT_EQ(enemyMp, 60);
@@ -142,8 +147,7 @@ TEST_F(ZoneBattles, LaterZonesSetTheirMpAndAlwaysGetTheDropBonus) {
 
   resetBattleState();
   zoneLevel = -100;  // only an edited save gets here
-  keys(" ");
-  startZone17Battle();
+  setUpFight(startZone17Battle);
   EXPECT_EQ(enemyMaxMp, 110);
   if (!empowered()) {
     EXPECT_EQ(enemyLevel, 2);
@@ -159,8 +163,7 @@ TEST_F(ZoneBattles, TierFollowsTheWorldDifficulty) {
     resetBattleState();
     zoneTier = 7;
     difficultyTier = c.difficulty;
-    keys(" ");
-    startZone14Battle();
+    setUpFight(startZone14Battle);
     EXPECT_EQ(zoneTier, c.tier) << c.difficulty;
   }
 }
@@ -170,13 +173,12 @@ TEST_F(ZoneBattles, InfernoSkipsTheBandsButScalesTheStats) {
   enemyLevelBonus = 10;
   playerLevel = 300;
   const Draws d = peek(12000, 270, 350, 20);
-  keys(" ");
-  startZone7Battle();
+  setUpFight(startZone7Battle);
   const double hp = 12000 + d.hp;
   EXPECT_EQ(enemyBaseHp, hp + static_cast<int>(hp + 75000.1));
   const double gold = static_cast<int>((350 + d.gold + 5 * 300) * 0.75);
   const double twice = empowered() ? 2 : 1;
-  EXPECT_EQ(enemyGoldReward, (gold + static_cast<int>(gold * 2.1)) * twice);
+  EXPECT_EQ(enemyGoldReward, (gold + static_cast<int>(gold * 2.1)) * twice + 1);
   EXPECT_EQ(zoneTier, 31);
 }
 
@@ -190,13 +192,12 @@ TEST_F(ZoneBattles, EveryZoneSetsUpAndEndsAtItsScreen) {
     seedAllEngines(seed);
     for (int i = 0; i < 14; ++i) {
       resetBattleState();
-      keys(" ");
-      setUps[i]();
+      setUpFight(setUps[i]);
       SCOPED_TRACE(zones[i]);
       EXPECT_EQ(zoneId, zones[i]);
       EXPECT_NE(monsterKind, " ");
       EXPECT_FALSE(enemyName.empty());
-      EXPECT_EQ(enemyHp, enemyMaxHp);
+      EXPECT_EQ(enemyHp, static_cast<int>(enemyMaxHp));  // whole since the opening's upkeep
       EXPECT_GT(enemyAttack, 0);
       EXPECT_EQ(device->keysLeft(), 0u);
       // No slot keeps a repeat of another.

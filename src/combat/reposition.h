@@ -1,0 +1,4 @@
+#pragma once
+
+// The step back a used chain key turns into.
+void useReposition();

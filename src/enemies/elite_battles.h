@@ -1,0 +1,6 @@
+#pragma once
+
+// The fights chained from a victory; each caller has reset the battle state and started
+// the battle music. Neither returns once it is in.
+void startEliteBattle();
+void startAlphaMinionBattle();
