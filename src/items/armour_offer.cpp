@@ -11,9 +11,9 @@
 #include "loot/armour_reveal.h"
 #include "loot/item_drop_roll.h"
 #include "manual/item_pages.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
-#include "runtime/layout.h"
 #include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/battle_state.h"
@@ -136,12 +136,7 @@ void rollArmorDrop() {
 
 void rollOfferedArmour() {
   runConsoleCommand("CLS");
-  rollItemStats();
-  newArmourBonus1 = rollFirstBonusValue();
-  rollItemStats();
-  newArmourStat2 = rollFirstStatWord();
-  newArmourBonus2 = rollSecondBonusValue();
-  newArmourStat1 = rollSecondStatWord(newArmourStat2);
+  rollBonusStats(newArmourBonus1, newArmourStat2, newArmourBonus2, newArmourStat1);
   newArmourRarity = rollItemRarity(kCraftableRarity, zoneTier, newArmourBonus1, newArmourBonus2);
   rollItemBonus();
   addPremiumItemBonus();

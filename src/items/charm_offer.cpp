@@ -13,9 +13,9 @@
 #include "loot/charm_shield_reveal.h"
 #include "loot/item_drop_roll.h"
 #include "manual/item_pages.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
-#include "runtime/layout.h"
 #include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/battle_state.h"
@@ -140,12 +140,7 @@ void rollCharmDrop() {
 
 void rollOfferedCharm() {
   runConsoleCommand("CLS");
-  rollItemStats();
-  newCharmBonus1 = rollFirstBonusValue();
-  rollItemStats();
-  newCharmStat2 = rollFirstStatWord();
-  newCharmBonus2 = rollSecondBonusValue();
-  newCharmStat1 = rollSecondStatWord(newCharmStat2);
+  rollBonusStats(newCharmBonus1, newCharmStat2, newCharmBonus2, newCharmStat1);
   newCharmRarity = rollItemRarity(kCraftableRarity, zoneTier, newCharmBonus1, newCharmBonus2);
   rollItemBonus();
   addPremiumItemBonus();

@@ -2,8 +2,8 @@
 
 #include "runtime/audio.h"
 #include "runtime/delays.h"
-#include "runtime/print_stream.h"
 #include "runtime/layout.h"
+#include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/settings.h"

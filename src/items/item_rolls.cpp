@@ -181,3 +181,14 @@ int rarityColor(const std::string& word, bool knowsOrange) {
 void raiseToOne(double& value) {
   if (value < 1) value = 1;
 }
+
+void rollBonusStats(double& firstBonus, std::string& firstWord, double& secondBonus,
+                    std::string& secondWord, void (*afterFirstWord)()) {
+  rollItemStats();
+  firstBonus = rollFirstBonusValue();
+  rollItemStats();
+  firstWord = rollFirstStatWord();
+  if (afterFirstWord) afterFirstWord();
+  secondBonus = rollSecondBonusValue();
+  secondWord = rollSecondStatWord(firstWord);
+}

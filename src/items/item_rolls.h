@@ -60,3 +60,9 @@ void raiseToOne(double& value);
 
 // L for the rolls: the whole player level, at least 1 so it can serve as a modulus.
 int itemLevel();
+
+// The two bonuses of an offered item and their stat words, in the order every offer draws
+// them: the first bonus, the first word (then the weapon's main-stat step, when given), the
+// second bonus and the second word, which differs from the first.
+void rollBonusStats(double& firstBonus, std::string& firstWord, double& secondBonus,
+                    std::string& secondWord, void (*afterFirstWord)() = nullptr);

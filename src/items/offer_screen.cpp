@@ -1,8 +1,8 @@
 #include "items/offer_screen.h"
 
 #include "items/equip_screens.h"
-#include "runtime/print_stream.h"
 #include "runtime/layout.h"
+#include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 #include "state/character.h"
 

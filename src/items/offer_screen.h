@@ -1,11 +1,10 @@
 #pragma once
 
-#include "runtime/typed_words.h"
-
 #include <string>
 
-// The pieces every new-versus-old offer screen shares.
+#include "runtime/typed_words.h"
 
+// The pieces every new-versus-old offer screen shares.
 
 // One "  New ...: " or "  Old ...: " line.
 struct ItemLine {

@@ -13,9 +13,9 @@
 #include "loot/charm_shield_reveal.h"
 #include "loot/item_drop_roll.h"
 #include "manual/item_pages.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
-#include "runtime/layout.h"
 #include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/battle_state.h"
@@ -104,12 +104,7 @@ void rollShieldDrop() {
 
 void rollOfferedShield() {
   runConsoleCommand("CLS");
-  rollItemStats();
-  newShieldBonus1 = rollFirstBonusValue();
-  rollItemStats();
-  newShieldStat2 = rollFirstStatWord();
-  newShieldBonus2 = rollSecondBonusValue();
-  newShieldStat1 = rollSecondStatWord(newShieldStat2);
+  rollBonusStats(newShieldBonus1, newShieldStat2, newShieldBonus2, newShieldStat1);
   newShieldRarity = rollItemRarity(kCraftableRarity, zoneTier, newShieldBonus1, newShieldBonus2);
   addPremiumItemBonus();
   newShieldBlock = shieldBlockBeforeWeight();

@@ -14,9 +14,9 @@
 #include "manual/item_pages.h"
 #include "runtime/audio.h"
 #include "runtime/delays.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
-#include "runtime/layout.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/character.h"
@@ -132,13 +132,8 @@ double shopOfferPrice() {
 
 void rollShopWeapon() {
   runConsoleCommand("CLS");
-  rollItemStats();
-  newWeaponBonus1 = rollFirstBonusValue();
-  rollItemStats();
-  newWeaponMainStat = rollFirstStatWord();
-  rollWeaponMainStat();
-  newWeaponBonus2 = rollSecondBonusValue();
-  newWeaponSecondStat = rollSecondStatWord(newWeaponMainStat);
+  rollBonusStats(newWeaponBonus1, newWeaponMainStat, newWeaponBonus2, newWeaponSecondStat,
+                 rollWeaponMainStat);
   newWeaponRarity = rollItemRarity(kShopRarity, playerLevel, newWeaponBonus1, newWeaponBonus2);
   newWeaponDamage = weaponDamageFormula();
   if (blacksmithWeaponBonus == 1) newWeaponDamage = truncated(newWeaponDamage * 1.25);

@@ -5,6 +5,7 @@
 #include "items/equip.h"
 #include "items/equip_screens.h"
 #include "items/item_model.h"
+#include "items/item_price.h"
 #include "items/item_rolls.h"
 #include "items/legendary_weapons.h"
 #include "items/offer_screen.h"
@@ -27,7 +28,6 @@
 #include "state/equipment.h"
 #include "state/hub_state.h"
 #include "state/main_save.h"
-#include "items/item_price.h"
 #include "state/resets.h"
 #include "state/story.h"
 
@@ -92,13 +92,8 @@ double weaponMastery(const std::string& type) {
 void rollOfferedWeapon() {
   newItemBonus = 0;
   runConsoleCommand("CLS");
-  rollItemStats();
-  newWeaponBonus1 = rollFirstBonusValue();
-  rollItemStats();
-  newWeaponMainStat = rollFirstStatWord();
-  rollWeaponMainStat();
-  newWeaponBonus2 = rollSecondBonusValue();
-  newWeaponSecondStat = rollSecondStatWord(newWeaponMainStat);
+  rollBonusStats(newWeaponBonus1, newWeaponMainStat, newWeaponBonus2, newWeaponSecondStat,
+                 rollWeaponMainStat);
   newWeaponRarity = rollItemRarity(kWeaponRarity, zoneTier, newWeaponBonus1, newWeaponBonus2);
 
   newWeaponDamage = weaponDamageFormula();

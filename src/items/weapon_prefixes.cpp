@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "items/item_model.h"
-#include "runtime/random.h"
 #include "runtime/layout.h"
+#include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/character.h"
