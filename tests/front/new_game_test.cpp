@@ -17,20 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Title "Play", the class digit, then the creation screens: no perk pages, male, the body
-// type, the name, the Old Potato, the default look, Ariat and its race, Softcore, no intro,
-// and the backstory's key. The first hub pass then opens with the Stranger's gift.
-std::string roadKeys(int classDigit, const std::string& name, int body = 3, int race = 2) {
-  return "1\n" + std::to_string(classDigit) + "\nx\n2\n1\n" + std::to_string(body) + "\n" + name +
-         "\n1\nf\n1\n" + std::to_string(race) + "\n\n2\na\nk";
-}
-
-// The whole road, then the Stranger's three pages, the two crate pages and the opening
-// weapon equipped: the character stands in the hub.
-std::string newCharacterKeys(int classDigit, const std::string& name, int body = 3, int race = 2) {
-  return roadKeys(classDigit, name, body, race) + "kkkkke\nk\n";
-}
-
 bool screensShow(const GameRun& run, const std::string& text) {
   for (const auto& screen : run.screens) {
     if (screen.find(text) != std::string::npos) return true;

@@ -126,3 +126,12 @@ GameRun playGame(const std::string& keys, unsigned long long seed) {
 std::string startupKeys(bool firstRun) {
   return std::string(firstRun ? "\n\n\n" : "") + "\n\n";
 }
+
+std::string roadKeys(int classDigit, const std::string& name, int body, int race) {
+  return "1\n" + std::to_string(classDigit) + "\nx\n2\n1\n" + std::to_string(body) + "\n" + name +
+         "\n1\nf\n1\n" + std::to_string(race) + "\n\n2\na\nk";
+}
+
+std::string newCharacterKeys(int classDigit, const std::string& name, int body, int race) {
+  return roadKeys(classDigit, name, body, race) + "kkkkke\nk\n";
+}

@@ -58,3 +58,10 @@ struct GameRun {
 GameRun playGame(const std::string& keys, unsigned long long seed = 1);
 // Keys that answer the one-time welcome and the start-up screens.
 std::string startupKeys(bool firstRun);
+
+// Title "Play", the class digit, then the creation screens: no perk pages, male, the body
+// type, the name, the Old Potato, the default look, Ariat and its race, Softcore, no intro,
+// and the backstory's key. The first hub pass then opens with the Stranger's gift.
+std::string roadKeys(int classDigit, const std::string& name, int body = 3, int race = 2);
+// The whole road, then the Stranger's pages and the opening weapon equipped: in the hub.
+std::string newCharacterKeys(int classDigit, const std::string& name, int body = 3, int race = 2);
