@@ -28,18 +28,20 @@ void removeFile(const std::string& path) {
   std::remove(path.c_str());
 }
 
-// A missing source still leaves an empty copy; a missing "Backup" folder leaves nothing.
+// Replaces the copy only with a source that reads and holds something, so a backup is
+// never traded for an empty file; a missing "Backup" folder leaves nothing.
 void copyFile(const std::string& from, const std::string& to) {
   std::ostringstream content;
-  if (std::ifstream in{from, std::ios::binary}) content << in.rdbuf();
+  std::ifstream in{from, std::ios::binary};
+  if (!in) return;
+  content << in.rdbuf();
+  if (content.str().empty()) return;
   replaceFileContent(to, content.str());
 }
 }  // namespace
 
 void backupSaveFiles() {
-  removeFile(std::string("Backup/") + kMainSaveName);
   if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
-    removeFile("Backup/" + *name);
     copyFile("Data/" + *name, "Backup/" + *name);
   }
   copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);

@@ -210,7 +210,7 @@ TEST_F(Permadeath, EveryFinalModeArchivesTheCharacterAndReturnsToTheTitle) {
     keys("x");
     EXPECT_THROW(handlePlayerDeath(), ReturnToTitle) << name;
     EXPECT_FALSE(fs::exists("Data/savefiler_korvane.dat")) << name;
-    EXPECT_EQ(fs::file_size("Backup/savefiler_korvane.dat"), 0u) << name;
+    EXPECT_FALSE(fs::exists("Backup/savefiler_korvane.dat")) << name;
     EXPECT_EQ(playerLevel, 0);
     EXPECT_EQ(rangerSlot1Level, 0);
     const fs::path record =

@@ -40,17 +40,22 @@ TEST_F(Backups, CopyTheCharacterFileAndTheMainSave) {
   EXPECT_EQ(fileText("Backup/mainsave_korvane.dat"), fileText(kMainSavePath));
 }
 
-TEST_F(Backups, AMissingCharacterFileLeavesAnEmptyBackup) {
+TEST_F(Backups, AMissingOrEmptySourceNeverReplacesABackup) {
   fs::create_directory("Backup");
   saveMainFile();
   backupSaveFiles();
-  ASSERT_TRUE(fs::exists("Backup/savefilew_korvane.dat"));
-  EXPECT_EQ(fs::file_size("Backup/savefilew_korvane.dat"), 0u);
+  EXPECT_FALSE(fs::exists("Backup/savefilew_korvane.dat"));
   EXPECT_TRUE(fs::exists("Backup/mainsave_korvane.dat"));
+  std::ofstream("Backup/savefilew_korvane.dat") << "older copy\n";
+  std::ofstream("Data/savefilew_korvane.dat", std::ios::trunc).close();
+  backupSaveFiles();
+  EXPECT_EQ(fileText("Backup/savefilew_korvane.dat"), "older copy\n");
 }
 
 TEST_F(Backups, AnySlotButOneUsesTheSecondSlotNames) {
   fs::create_directory("Backup");
+  std::ofstream("Data/savefilew2_korvane.dat") << "second slot\n";
+  std::ofstream("Data/savefilew_korvane.dat") << "first slot\n";
   for (double slot : {0.0, 3.0}) {
     currentSlot = slot;
     backupSaveFiles();
@@ -91,7 +96,7 @@ TEST_F(Backups, ABattlemagePermadeathRemovesItsFile) {
   EXPECT_FALSE(fs::exists("Data/savefileba2_korvane.dat"));
 }
 
-TEST_F(Backups, AnArchivedCharacterLeavesOnlyAnEmptyBackup) {
+TEST_F(Backups, AnArchivedCharacterLeavesNoCharacterBackup) {
   fs::create_directory("Backup");
   saveCharacterFile();
   saveMainFile();
@@ -99,7 +104,7 @@ TEST_F(Backups, AnArchivedCharacterLeavesOnlyAnEmptyBackup) {
   deletePermadeathSave();
   deleteArchivedCharacter();
   EXPECT_FALSE(fs::exists("Data/savefilew_korvane.dat"));
-  EXPECT_EQ(fs::file_size("Backup/savefilew_korvane.dat"), 0u);
+  EXPECT_FALSE(fs::exists("Backup/savefilew_korvane.dat"));
   EXPECT_EQ(fileText("Backup/mainsave_korvane.dat"), fileText(kMainSavePath));
   EXPECT_EQ(wizardSlot1Level, 0);
 }
