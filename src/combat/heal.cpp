@@ -107,7 +107,7 @@ void restoreHp() {
 void playHealSound() {
   const bool known = healSoundStage >= 1 && healSoundStage <= 5;
   playEffect(known ? kHealSounds[healSoundStage - 1] : "GHeal");
-  healSoundStage = healSoundStage >= 5 ? 1 : healSoundStage + 1;
+  healSoundStage = healSoundStage == 5 ? 1 : healSoundStage + 1;
 }
 
 void useHeal() {
