@@ -6,7 +6,9 @@
 #include "combat/battle_loop.h"
 #include "combat/chain_attacks.h"
 #include "combat/combat_state.h"
+#include "combat/heal.h"
 #include "combat/player_battle_state.h"
+#include "combat/run_away.h"
 #include "enemies/current_enemy.h"
 #include "front/build_info.h"
 #include "manual/reference_pages.h"
@@ -48,6 +50,11 @@ void attackKey3() {
   } else if (attackSkillset == 2) {
     useAttack3b();
   }
+}
+
+void healKey() {
+  useHeal();
+  checkEnemyDefeated();
 }
 
 void useMantra() {
@@ -189,20 +196,38 @@ struct CommandRow {
   void (*run)();
 };
 
-// The battle's words, compared whole and case by case. Heal, Run, the specials, the
+// The battle's words, compared whole and case by case. The specials, the
 // ultimate, the Guardian, the follow-up strikes and Automatic Combat's word join the table
 // with their moves; until then they are wrong keys.
 const CommandRow kCommands[] = {
-    {"1", attackKey1},        {"!", attackKey1},         {"2", attackKey2},
-    {"@", attackKey2},        {"3", attackKey3},         {"#", attackKey3},
-    {"s", useMantra},         {"S", useMantra},          {"d", swapLowerSkillset},
-    {"D", swapLowerSkillset}, {"psn", testPoison},       {"expose", testExpose},
-    {"foc", testFocus},       {"enr", testEnrage},       {"opp", testGrapple},
-    {"hnc", testHitConfirm},  {"?", showReferencePages}, {"beef", devBeef},
-    {"cc", devFullCombo},     {"ult", devUlt},           {"randaffix", devRandomAffix},
-    {"curse", devCurse},      {"kill", devKill},
+    {"1", attackKey1},
+    {"!", attackKey1},
+    {"2", attackKey2},
+    {"@", attackKey2},
+    {"3", attackKey3},
+    {"#", attackKey3},
+    {"4", healKey},
+    {"$", healKey},
+    {"5", tryRun},
+    {"s", useMantra},
+    {"S", useMantra},
+    {"d", swapLowerSkillset},
+    {"D", swapLowerSkillset},
+    {"psn", testPoison},
+    {"expose", testExpose},
+    {"foc", testFocus},
+    {"enr", testEnrage},
+    {"opp", testGrapple},
+    {"hnc", testHitConfirm},
+    {"?", showReferencePages},
+    {"beef", devBeef},
+    {"cc", devFullCombo},
+    {"ult", devUlt},
+    {"randaffix", devRandomAffix},
+    {"curse", devCurse},
+    {"kill", devKill},
 };
-static_assert(std::size(kCommands) == 23);
+static_assert(std::size(kCommands) == 26);
 
 }  // namespace
 

@@ -1,0 +1,3 @@
+#include "activities/training_return.h"
+
+double trainingReturnHp = 0;
