@@ -33,6 +33,9 @@ class ChainAttacks : public CombatTest {
   // The upkeep after a hit: no drift (d3 of 2), a damage roll of 100, no dodge, no block,
   // no guard.
   void upkeepDice() { dice({2, 100, 10, 100, 1}); }
+  // A used key's Reposition: a d2 of 2, no dodge, no block, no step-back avoid, no
+  // follow-up.
+  void repositionDice() { dice({2, 10, 100, 100, 1, 1}); }
   std::string hitLine() const { return printed().front(); }
 };
 
@@ -68,14 +71,21 @@ TEST_F(ChainAttacks, KeyOneOfSkillsetOne) {
   }
 }
 
-TEST_F(ChainAttacks, AUsedStarterDealsNoDamage) {
+TEST_F(ChainAttacks, AUsedStarterRepositionsInsteadOfHitting) {
   chainStarterUsed1 = 1;
+  wrongKeyCount = 3;
+  repositionMpBase = 40;
+  armourRepositionMp = shieldRepositionMp = 0;
   dice({7});  // the random part is drawn before the chain test
+  repositionDice();
   upkeepDice();
   useAttack1a();
+  EXPECT_EQ(hitLine(), "> You have REPOSITIONED yourself, recharging 40 MP!");
+  EXPECT_EQ(playerMp, 140);
   EXPECT_EQ(enemyHp, 1000);
   EXPECT_EQ(chainStarterUsed1, 1);
   EXPECT_EQ(attackedThisTurn, 0);
+  EXPECT_EQ(wrongKeyCount, 3);  // not a wrong key
 }
 
 TEST_F(ChainAttacks, KeyTwoOfSkillsetOneGrazesOrSmashes) {
@@ -210,6 +220,7 @@ TEST_F(ChainAttacks, KeyTwoOfSkillsetTwoArmsTheLinkerBonus) {
   fresh();
   chainLinkerUsed2 = 1;
   dice({4});
+  repositionDice();
   upkeepDice();
   useAttack2b();
   EXPECT_EQ(linkerEmpowered, 1);
