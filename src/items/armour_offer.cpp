@@ -140,10 +140,7 @@ void rollOfferedArmour() {
   newArmourRarity = rollItemRarity(kCraftableRarity, zoneTier, newArmourBonus1, newArmourBonus2);
   rollItemBonus();
   addPremiumItemBonus();
-  if (craftingArmour == 1) {
-    newArmourBonus1 += truncated(craftingSoulShards / 5);
-    newItemBonus += craftingSoulShards * (0.05 * itemStatMultiplier + 2);
-  }
+  if (craftingArmour == 1) addCraftedShardBonus(newArmourBonus1);
   newArmourDefense = armourDefenseBeforeWeight();
   newArmourBonus1 += 2 * playerLevel;
   newArmourBonus2 += 2 * playerLevel;
@@ -155,10 +152,7 @@ void rollOfferedArmour() {
   newArmourDefense = armourDefenseForWeight(newArmourDefense, newArmourWeight);
   raiseToOne(newArmourBonus1);
   raiseToOne(newArmourBonus2);
-  if (survivalModeActive == 1) {
-    newArmourBonus1 += rollDie(toInt32(10 * itemLevel()));
-    newArmourBonus2 += rollDie(toInt32(10 * itemLevel()));
-  }
+  addSurvivalBonuses(newArmourBonus1, newArmourBonus2);
   applyArmourPrefix(randomMod(28, 1));
 }
 

@@ -144,10 +144,7 @@ void rollOfferedCharm() {
   newCharmRarity = rollItemRarity(kCraftableRarity, zoneTier, newCharmBonus1, newCharmBonus2);
   rollItemBonus();
   addPremiumItemBonus();
-  if (craftingCharm == 1) {
-    newCharmBonus1 += truncated(craftingSoulShards / 5);
-    newItemBonus += craftingSoulShards * (0.05 * itemStatMultiplier + 2);
-  }
+  if (craftingCharm == 1) addCraftedShardBonus(newCharmBonus1);
   newCharmDefense = charmDefenseBeforeQuality();
   if (mightOfChampions == 2) {
     newCharmDefense *= 2;
@@ -155,10 +152,7 @@ void rollOfferedCharm() {
     newCharmBonus2 *= 2;
   }
   applyCharmQuality();
-  if (survivalModeActive == 1) {
-    newCharmBonus1 += rollDie(toInt32(10 * itemLevel()));
-    newCharmBonus2 += rollDie(toInt32(10 * itemLevel()));
-  }
+  addSurvivalBonuses(newCharmBonus1, newCharmBonus2);
   applyCharmPrefix(randomMod(46, 1));
 }
 

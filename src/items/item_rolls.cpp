@@ -192,3 +192,14 @@ void rollBonusStats(double& firstBonus, std::string& firstWord, double& secondBo
   secondBonus = rollSecondBonusValue();
   secondWord = rollSecondStatWord(firstWord);
 }
+
+void addCraftedShardBonus(double& firstBonus) {
+  firstBonus += truncated(craftingSoulShards / 5);
+  newItemBonus += craftingSoulShards * (0.05 * itemStatMultiplier + 2);
+}
+
+void addSurvivalBonuses(double& firstBonus, double& secondBonus) {
+  if (survivalModeActive != 1) return;
+  firstBonus += rollDie(toInt32(10 * itemLevel()));
+  secondBonus += rollDie(toInt32(10 * itemLevel()));
+}

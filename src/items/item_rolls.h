@@ -66,3 +66,8 @@ int itemLevel();
 // second bonus and the second word, which differs from the first.
 void rollBonusStats(double& firstBonus, std::string& firstWord, double& secondBonus,
                     std::string& secondWord, void (*afterFirstWord)() = nullptr);
+
+// A crafted item's soul shards raise its first bonus and the item bonus.
+void addCraftedShardBonus(double& firstBonus);
+// In Survival both bonuses grow by a roll of up to ten per item level.
+void addSurvivalBonuses(double& firstBonus, double& secondBonus);

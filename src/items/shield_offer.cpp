@@ -118,10 +118,7 @@ void rollOfferedShield() {
   newShieldBonus2 = truncated(1.5 * newShieldBonus2);
   raiseToOne(newShieldBonus1);
   raiseToOne(newShieldBonus2);
-  if (survivalModeActive == 1) {
-    newShieldBonus1 += rollDie(toInt32(10 * itemLevel()));
-    newShieldBonus2 += rollDie(toInt32(10 * itemLevel()));
-  }
+  addSurvivalBonuses(newShieldBonus1, newShieldBonus2);
   // The prefix comes after the cap, so "Greater" can lift the BLOCK to 36.
   applyShieldPrefix(randomMod(28, 1));
 }

@@ -113,10 +113,7 @@ void rollOfferedWeapon() {
     if (lastRoll == 1 || lastRoll == 2) boost(newWeaponBonus1);
     if (lastRoll == 1 || lastRoll == 3) boost(newWeaponBonus2);
   }
-  if (survivalModeActive == 1) {
-    newWeaponBonus1 += rollDie(toInt32(10 * itemLevel()));
-    newWeaponBonus2 += rollDie(toInt32(10 * itemLevel()));
-  }
+  addSurvivalBonuses(newWeaponBonus1, newWeaponBonus2);
   if (newWeaponRarity == "purple") {
     const int chance = uniformInt(diceEngine, 1, 3);
     rollItemStats();
