@@ -10,20 +10,6 @@
 double premiumShopOffer = 0;
 std::string blacksmithInput = " ";
 
-void showBlacksmith() {
-  inBlacksmith = 1;
-  blacksmithWeaponBonus = 1;
-  offerPriceFactor = 0;
-  blacksmithShopOffer = 0;
-  premiumShopOffer = 0;
-  weaponArtShown = 0;
-  weaponArtLocked = 0;
-  weaponArtVariant = 0;
-  armourArtShown = 0;
-  if (blacksmithInput == "a" || blacksmithInput == "A") return;
-  jumpToHub();
-}
-
 void showMining() {
   inMining = 1;
   inCampground = 0;

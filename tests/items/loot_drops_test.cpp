@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::string kManyKeys(40, 'k');
+// Answers for the pauses, then the forge the offer ends at is left for the hub.
+const std::string kManyKeys = std::string(40, 'k') + "\na\n";
 
 using LootDrops = ItemTest;
 

@@ -57,6 +57,8 @@ class ReturnRule : public ItemTest {
     }
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
+    dropKeys();
+    keys("a\n");  // leaves the forge, the one location here that waits for a word
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
     if (craftedItem == 1) return "hub";

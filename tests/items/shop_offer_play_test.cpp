@@ -20,7 +20,8 @@
 
 namespace {
 
-const std::string kManyKeys(30, 'k');
+// Answers for the pauses, then the forge the offer ends at is left for the hub.
+const std::string kManyKeys = std::string(30, 'k') + "\na\n";
 
 class ShopOfferPlay : public ItemTest {
  protected:

@@ -185,7 +185,7 @@ TEST_F(WeaponOfferPlay, FromALocationTheOfferReturnsThere) {
   inMarket = 1;
   inBlacksmith = 1;
   startWeapon(26);
-  keys("s\n" + kManyKeys);
+  keys("s\n" + kManyKeys + "\na\n");  // the forge is then left for the hub
   EXPECT_EQ(runUntilJump(offerWeapon), "hub");
   EXPECT_EQ(inBlacksmith, 1);
   EXPECT_EQ(inMarket, 0);

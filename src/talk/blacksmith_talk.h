@@ -1,0 +1,4 @@
+#pragma once
+
+// Talking to the Blacksmith at his forge; returns when the player says goodbye ("a"/"A").
+void talkToBlacksmith();

@@ -1,0 +1,6 @@
+#pragma once
+
+// The Blacksmith's forge: the shop, imbuing, the Scrap Metal trade and the Baboshka quest.
+// It never returns: every way out is the hub jump or an item screen whose return to where
+// the player was opens the forge again.
+void showBlacksmith();
