@@ -18,9 +18,11 @@
 #include "state/settings.h"
 #include "state/story.h"
 #include "story/zone_list.h"
+#include "town/blacksmith.h"
 #include "town/hub_commands.h"
 #include "town/hub_screen.h"
 #include "town/hub_upkeep.h"
+#include "town/walking.h"
 #include "town/zone_keys.h"
 
 std::uint8_t cheatMode = 0;
@@ -73,7 +75,10 @@ void dispatchHubWord(const std::string& word) {
   } else if (word == "77" || word == "88" || word == "99") {
     openThreeDoorChest(word);
   } else if (word == "q" || word == "Q") {
-    if (ultUnlocked == 1) locationNotOpen();
+    if (ultUnlocked == 1) {
+      playFootstepsTransition();
+      showBlacksmith();
+    }
   } else if (notSurvival && (word == "d" || word == "D" || word == "w" || word == "W")) {
     if (terminalDefeated == 1) locationNotOpen();
   } else if (word == "z" || word == "Z" || word == "e" || word == "E") {

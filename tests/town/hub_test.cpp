@@ -223,3 +223,15 @@ TEST_F(HubTest, UpkeepClampsAndSetsTheDifficultyBonus) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(HubTest, TheForgeOpensOnceTheBlacksmithWasMet) {
+  ultUnlocked = 0;
+  play("q\n");
+  EXPECT_EQ(inBlacksmith, 0);
+  ultUnlocked = 1;
+  play("q\n");
+  EXPECT_EQ(inBlacksmith, 1);
+  EXPECT_EQ(effects("GIFootsteps"), 1);
+}
+}  // namespace
