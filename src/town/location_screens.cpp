@@ -50,8 +50,3 @@ void showTemple() {
   inTemple = 1;
   jumpToHub();
 }
-
-void showMarket() {
-  inMarket = 1;
-  jumpToHub();
-}
