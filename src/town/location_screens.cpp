@@ -45,8 +45,3 @@ void showLibrary() {
   inLibrary = 1;
   jumpToHub();
 }
-
-void showTemple() {
-  inTemple = 1;
-  jumpToHub();
-}

@@ -152,6 +152,7 @@ TEST_F(ReturnRule, TheHubFallBackRunsItsStepsFirstAndResetsNothing) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(craftedItem, 1);
   inTemple = 1;
+  keys("a\n");  // the temple's back key
   EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }), "hub");
   EXPECT_EQ(calls, 1) << "a location was found";
   EXPECT_EQ(inTemple, 1) << "entered again by its own screen";
