@@ -31,13 +31,3 @@ void showLibrary() {
   inLibrary = 1;
   jumpToHub();
 }
-
-void showTemple() {
-  inTemple = 1;
-  jumpToHub();
-}
-
-void showMarket() {
-  inMarket = 1;
-  jumpToHub();
-}

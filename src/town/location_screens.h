@@ -15,5 +15,3 @@ void showMining();
 void showSharedStash();
 void showTavern();
 void showLibrary();
-void showTemple();
-void showMarket();

@@ -10,6 +10,8 @@
 #include "state/battle_state.h"
 #include "state/resets.h"
 #include "town/location_screens.h"
+#include "town/market.h"
+#include "town/temple.h"
 
 namespace {
 struct LocationEntry {

@@ -56,7 +56,10 @@ TEST_F(CharmShieldPlay, CharmLinesColourTheirPrefixAndAMarketFindReturnsThere) {
   charmPrefix = "Fire";
   charmRarity = "purple";
   charmType = "Dull";
-  keys("x\ns\n" + kManyKeys);
+  // Pauses take any key; the market itself is left by its back key.
+  std::string backKeys;
+  for (int i = 0; i < 15; ++i) backKeys += "a\n";
+  keys("x\ns\n" + backKeys);
   EXPECT_EQ(runUntilJump(offerCharm), "hub");
   EXPECT_EQ(inMarket, 1);
   EXPECT_EQ(craftedItem, 0);

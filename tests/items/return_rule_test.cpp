@@ -58,8 +58,9 @@ class ReturnRule : public ItemTest {
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
     dropKeys();
-    keys("a\n");  // leaves the forge, the one location here that waits for a word
+    keys("a\n");  // a location that reads a word is left by its back key
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
+    dropKeys();
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
     if (craftedItem == 1) return "hub";
     return "entered " + standingIn();
@@ -152,6 +153,7 @@ TEST_F(ReturnRule, TheHubFallBackRunsItsStepsFirstAndResetsNothing) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(craftedItem, 1);
   inTemple = 1;
+  keys("a\n");  // the temple's back key
   EXPECT_EQ(runUntilJump([] { returnToLocation(kWeaponOfferReturn, [] { ++*counter; }); }), "hub");
   EXPECT_EQ(calls, 1) << "a location was found";
   EXPECT_EQ(inTemple, 1) << "entered again by its own screen";

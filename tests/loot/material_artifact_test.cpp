@@ -116,18 +116,18 @@ TEST_F(ArtifactPieces, PiecesOneToThreeRevealAndReturn) {
   for (double count : {1.0, 2.0, 3.0}) {
     device->waits.clear();
     inMarket = 1;
-    keys("k");
+    keys("ka\n");  // the piece's key, then the market's back key
     EXPECT_EQ(runUntilJump(giveArtifactPiece), "hub");
     EXPECT_EQ(artifacts, count);
     EXPECT_EQ(inMarket, 1);
-    const ShownScreen& screen = device->waits.back();
+    const ShownScreen& screen = device->waits.front();
     EXPECT_EQ(screen.row(20), "  You have obtained a mysterious artifact.");
     EXPECT_EQ(screen.row(2).find("o-.") == std::string::npos, count == 3) << count;
   }
   // The top roll of the material table is a piece too.
   artifacts = 1;
   materialRoll = 101;
-  keys("k");
+  keys("ka\n");
   EXPECT_EQ(runUntilJump(rollCraftingMaterial), "hub");
   EXPECT_EQ(artifacts, 2);
 }
