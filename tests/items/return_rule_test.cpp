@@ -57,7 +57,9 @@ class ReturnRule : public ItemTest {
     }
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
+    keys("a\n");      // walks back out of a screen that waits at its prompt (the campground)
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
+    dropKeys();
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
     if (craftedItem == 1) return "hub";
     return "entered " + standingIn();
