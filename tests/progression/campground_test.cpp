@@ -16,7 +16,6 @@
 #include "town/hub_loop.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 using Screen = std::vector<std::string>;
 
