@@ -1,0 +1,4 @@
+#include "progression/wardrobe.h"
+
+// Until the wardrobe is built it hands straight back to the campground.
+void showWardrobe() {}

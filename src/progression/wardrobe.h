@@ -1,0 +1,4 @@
+#pragma once
+
+// The wardrobe screen, opened from the campground and left only for it.
+void showWardrobe();
