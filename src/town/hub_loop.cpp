@@ -5,6 +5,7 @@
 
 #include "front/build_info.h"
 #include "front/front_menus.h"
+#include "progression/campground.h"
 #include "progression/character_screen.h"
 #include "progression/unlocks.h"
 #include "progression/visit_upkeep.h"
@@ -22,6 +23,8 @@
 #include "town/hub_commands.h"
 #include "town/hub_screen.h"
 #include "town/hub_upkeep.h"
+#include "town/market.h"
+#include "town/temple.h"
 #include "town/walking.h"
 #include "town/zone_keys.h"
 
@@ -65,7 +68,8 @@ void dispatchHubWord(const std::string& word) {
   if (word == "1") {
     runZoneKey(1);
   } else if (word == "g" || word == "G") {
-    locationNotOpen();
+    playFootstepsTransition();
+    showCampground();
   } else if (word == "x" || word == "X") {
     runBackgroundEvent();
   } else if (word == "2" || word == "3" || word == "4" || word == "5" || word == "6") {
@@ -79,10 +83,20 @@ void dispatchHubWord(const std::string& word) {
       playFootstepsTransition();
       showBlacksmith();
     }
-  } else if (notSurvival && (word == "d" || word == "D" || word == "w" || word == "W")) {
+  } else if (notSurvival && (word == "d" || word == "D")) {
     if (terminalDefeated == 1) locationNotOpen();
-  } else if (word == "z" || word == "Z" || word == "e" || word == "E") {
+  } else if (notSurvival && (word == "w" || word == "W")) {
+    if (terminalDefeated == 1) {
+      playFootstepsTransition();
+      showMarket();
+    }
+  } else if (word == "z" || word == "Z") {
     if (terminalDefeated == 1) locationNotOpen();
+  } else if (word == "e" || word == "E") {
+    if (terminalDefeated == 1) {
+      playFootstepsTransition();
+      showTemple();
+    }
   } else if (word == "f" || word == "F") {
     if (townUnlocked == 1) locationNotOpen();
   } else if (word == "p" || word == "P") {

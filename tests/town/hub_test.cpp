@@ -235,3 +235,19 @@ TEST_F(HubTest, TheForgeOpensOnceTheBlacksmithWasMet) {
   EXPECT_EQ(effects("GIFootsteps"), 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(HubTest, TownPlacesOpenWithTheStory) {
+  terminalDefeated = 0;
+  play("w\ne\n");
+  EXPECT_EQ(inMarket, 0);
+  EXPECT_EQ(inTemple, 0);
+  terminalDefeated = 1;
+  play("w\n");
+  EXPECT_EQ(inMarket, 1);
+  play("a\ne\n");
+  EXPECT_EQ(inTemple, 1);
+  play("a\ng\n");
+  EXPECT_EQ(inCampground, 1);
+}
+}  // namespace
