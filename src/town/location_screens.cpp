@@ -26,8 +26,3 @@ void showTavern() {
   inTavern = 1;
   jumpToHub();
 }
-
-void showLibrary() {
-  inLibrary = 1;
-  jumpToHub();
-}

@@ -14,4 +14,3 @@ void showBlacksmith();
 void showMining();
 void showSharedStash();
 void showTavern();
-void showLibrary();

@@ -9,6 +9,7 @@
 #include "runtime/jumps.h"
 #include "state/battle_state.h"
 #include "state/resets.h"
+#include "town/library.h"
 #include "town/location_screens.h"
 #include "town/market.h"
 #include "town/temple.h"
