@@ -23,6 +23,7 @@
 #include "town/hub_commands.h"
 #include "town/hub_screen.h"
 #include "town/hub_upkeep.h"
+#include "town/library.h"
 #include "town/market.h"
 #include "town/temple.h"
 #include "town/walking.h"
@@ -91,7 +92,10 @@ void dispatchHubWord(const std::string& word) {
       showMarket();
     }
   } else if (word == "z" || word == "Z") {
-    if (terminalDefeated == 1) locationNotOpen();
+    if (terminalDefeated == 1) {
+      playFootstepsTransition();
+      showLibrary();
+    }
   } else if (word == "e" || word == "E") {
     if (terminalDefeated == 1) {
       playFootstepsTransition();

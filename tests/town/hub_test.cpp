@@ -249,5 +249,7 @@ TEST_F(HubTest, TownPlacesOpenWithTheStory) {
   EXPECT_EQ(inTemple, 1);
   play("a\ng\n");
   EXPECT_EQ(inCampground, 1);
+  play("a\nz\n");
+  EXPECT_EQ(inLibrary, 1);
 }
 }  // namespace
