@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "front/front_menus.h"
 #include "runtime/audio.h"
@@ -13,6 +15,7 @@
 #include "state/account.h"
 #include "state/character.h"
 #include "state/character_file.h"
+#include "state/class_files.h"
 #include "state/main_save.h"
 #include "state/resets.h"
 
@@ -20,22 +23,21 @@ double eraseArmed = 0;
 
 namespace {
 
-const char* const kClassWords[] = {"Barbarian", "Paladin", "Assassin",  "Wizard",
-                                   "Druid",     "Ranger",  "Battlemage"};
-
-const char* const kFilesToErase[] = {
-    "Data/mainsave_korvane.dat",   "Data/savefileb_korvane.dat",  "Data/savefilep_korvane.dat",
-    "Data/savefilea_korvane.dat",  "Data/savefilew_korvane.dat",  "Data/savefiled_korvane.dat",
-    "Data/savefiler_korvane.dat",  "Data/savefileba_korvane.dat", "Data/savefileb2_korvane.dat",
-    "Data/savefilep2_korvane.dat", "Data/savefilea2_korvane.dat", "Data/savefilew2_korvane.dat",
-    "Data/savefiled2_korvane.dat", "Data/savefiler2_korvane.dat", "Data/savefileba2_korvane.dat"};
-static_assert(std::size(kFilesToErase) == 15);
+// The main save and the fourteen character files, slot 1 then slot 2, in class order.
+std::vector<std::string> filesToErase() {
+  std::vector<std::string> files = {kMainSavePath};
+  for (bool secondSlot : {false, true}) {
+    for (const char* word : kClassNames)
+      files.push_back("Data/" + *characterFileName(word, secondSlot));
+  }
+  return files;
+}
 
 // The six classes of the first release count; Battlemage slots are not looked at.
 bool savedCharacterExists() {
   for (int c = 0; c < 6; ++c) {
     for (double slot : {1.0, 2.0}) {
-      const SlotSummary* summary = findSlotSummary(kClassWords[c], slot);
+      const SlotSummary* summary = findSlotSummary(kClassNames[c], slot);
       if (summary && *summary->level > 0) return true;
     }
   }
@@ -146,12 +148,12 @@ void eraseAllSavedData() {
     return;
   }
   effectChannel.playEffect("GIPortal", soundEffectsOff);
-  for (const char* path : kFilesToErase) std::remove(path);
+  for (const std::string& path : filesToErase()) std::remove(path.c_str());
   eraseArmed = 0;
   playerLevel = 0;
   className = " ";
   characterName = "";
-  for (const char* word : kClassWords) {
+  for (const char* word : kClassNames) {
     for (double slot : {1.0, 2.0}) {
       const SlotSummary* summary = findSlotSummary(word, slot);
       *summary->level = 0;

@@ -1,6 +1,5 @@
 #include "town/hub_loop.h"
 
-#include <sstream>
 #include <stdexcept>
 
 #include "front/build_info.h"
@@ -12,6 +11,7 @@
 #include "runtime/audio.h"
 #include "runtime/notices.h"
 #include "runtime/terminal.h"
+#include "runtime/typed_words.h"
 #include "state/abilities.h"
 #include "state/character.h"
 #include "state/equipment.h"
@@ -55,10 +55,7 @@ void runHubPass() {
   updateZoneList();
   drawHubScreen();
   printHubBottomBar();
-  const std::string line = terminal.readLine();
-  std::istringstream words(line);
-  std::string word;
-  if (words >> word) hubInput = word;
+  hubInput = firstWordOr(terminal.readLine(), hubInput);
   dispatchHubWord(hubInput);
 }
 

@@ -32,9 +32,9 @@ void bossNotReady() {
 // One exploration step, then the zone's fight (an elite one on a high roll before act 3 ends).
 void zoneStep(Battle battle) {
   takeExplorationStep();
-  const int roll = uniformInt(diceEngine, 1, 8);
-  // Elite fights arrive with their own set-up; until then the zone's own enemy stands in.
-  (void)roll;
+  // The elite roll is drawn all the same, so the dice run as they will once elite fights
+  // arrive; until then the zone's own enemy stands in.
+  uniformInt(diceEngine, 1, 8);
   playBattleMusic();
   battle();
 }
@@ -116,13 +116,8 @@ void showActFlags(int key) {
 }  // namespace
 
 void runZoneKey(int key) {
-  const std::int32_t* spots[] = {&zoneWalkFlag1, &zoneWalkFlag2, &zoneWalkFlag3,
-                                 &zoneWalkFlag4, &zoneWalkFlag5, &zoneWalkFlag6};
-  if (subAreaWalk == 1) {
-    // Sub-area spots open with the side areas themselves.
-    (void)spots;
-    return;
-  }
+  // During a side-area walk the keys belong to its spots, which open with the side areas.
+  if (subAreaWalk == 1) return;
   const bool a1 = act1Complete == 1, a2 = act2Complete == 1, a3 = act3Complete == 1,
              a4 = act4Complete == 1;
   if (act1Complete == 0) return runAct1Key(key);

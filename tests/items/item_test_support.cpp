@@ -49,13 +49,7 @@ void clearLocationFlags() {
     *flag = 0;
 }
 
-void ItemTest::SetUp() {
-  dir = std::make_unique<TempDir>();
-  std::filesystem::create_directory("Data");
-  auto owned = std::make_unique<ItemRecordingDevice>();
-  device = owned.get();
-  setAudioMode(AudioMode::Silent);
-  terminal.open(std::move(owned), "test");
+void prepareTesterPaladin() {
   for (AudioChannel* channel :
        {&musicChannel, &effectChannel, &menuEffectChannel, &monsterEffectChannel}) {
     channel->release();
@@ -87,6 +81,16 @@ void ItemTest::SetUp() {
   difficultyTier = 0;
   premiumDrop = 0;
   seedAllEngines(7);
+}
+
+void ItemTest::SetUp() {
+  dir = std::make_unique<TempDir>();
+  std::filesystem::create_directory("Data");
+  auto owned = std::make_unique<ItemRecordingDevice>();
+  device = owned.get();
+  setAudioMode(AudioMode::Silent);
+  terminal.open(std::move(owned), "test");
+  prepareTesterPaladin();
   // The offers end in jumps; the tests catch them where the anchors would.
   hubAnchorDepth = 1;
   craftingAnchorDepth = 1;

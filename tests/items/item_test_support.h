@@ -35,6 +35,10 @@ ShownScreen captureScreen(const TCOD_Console& console);
 
 // The item screens on a headless terminal in a fresh working folder, with a plain
 // level-10 Paladin in slot 1 whose start is complete, silent audio and seeded engines.
+// Silent channels with every effect loaded, white text, and a level-10 Paladin "Tester" in
+// play in slot 1 (Softcore), engines seeded with 7.
+void prepareTesterPaladin();
+
 class ItemTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "items/item_test_support.h"
 #include "runtime/audio.h"
 #include "runtime/jumps.h"
 #include "runtime/random.h"
@@ -37,33 +38,7 @@ class ForgeTest : public HeadlessTest {
     HeadlessTest::SetUp();
     std::filesystem::create_directory("Data");
     device->keepScreens();
-    for (AudioChannel* channel :
-         {&musicChannel, &effectChannel, &menuEffectChannel, &monsterEffectChannel}) {
-      channel->release();
-      channel->currentTrack.clear();
-    }
-    loadAllEffects();
-    audioLog().clear();
-    musicOff = 0;
-    soundEffectsOff = 0;
-    setTextColor(15);
-    resetNewCharacter();
-    resetBattleState();
-    characterName = "Tester";
-    className = "Paladin";
-    disciplineName = "Paladin";
-    gameModeCode = "1";
-    gameModeName = "Softcore";
-    characterInPlay = 1;
-    currentSlot = 1;
-    slotJustLoaded = 1;
-    playerLevel = 10;
-    vitality = strength = intelligence = dexterity = wisdom = 10;
-    healthPerVitality = 10;
-    attackPerStrength = 2;
-    playerMaxMp = playerMp = 50;
-    factionTag = "[NEU]";
-    zoneTier = 1;
+    prepareTesterPaladin();
     gold = 0;
     weaponDamage = 40;
     weaponValue = 0;
@@ -72,7 +47,6 @@ class ForgeTest : public HeadlessTest {
     blacksmithStock1 = blacksmithStock2 = blacksmithStock3 = 0;
     blacksmithQuestActive = 0;
     blacksmithQuestCounter = 1;
-    seedAllEngines(7);
   }
 
   // Enters the forge the way the hub does and plays keys until they run out or the forge is

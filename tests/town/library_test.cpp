@@ -22,6 +22,7 @@
 #include "state/town.h"
 #include "state/world_clock.h"
 #include "support/headless.h"
+#include "support/location_test.h"
 #include "town/hub_loop.h"
 #include "town/hub_upkeep.h"
 
@@ -31,40 +32,22 @@ const std::string kFrame = "+" + std::string(77, '-') + "+";
 const std::string kLocationLine =
     "| LIBRARY:      [W] Inspect   [E] Learn Talents   [R] Research   [T] to Talk  |";
 
-class LibraryTest : public HeadlessTest {
+class LibraryTest : public LocationTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    std::filesystem::create_directory("Data");
-    device->keepScreens();
-    resetNewCharacter();
-    className = "Barbarian";
-    characterName = "Brak";
-    gameModeCode = "1";
-    currentSlot = 1;
-    characterInPlay = 1;
+    LocationTest::SetUp();
     bookTitle1 = "Tides of Amber";
     bookTitle2 = "The Ash Ledger";
     bookTitle3 = "Notes on Moss";
     hourOfDay = 1;
     isDaytime = 1;
     seedAllEngines(7);
-    loadAllEffects();
-    audioLog().clear();
   }
   // Plays the library below the hub's anchor until the keys run out; true when it left
   // for the hub.
   bool play(const std::string& script) {
     firstKept = device->keptScreens().size();
-    keys(script);
-    int entries = 0;
-    try {
-      runAnchored<HubJump>(hubAnchorDepth, [&] {
-        if (++entries == 1) showLibrary();
-      });
-    } catch (const KeysExhausted&) {
-    }
-    return entries > 1;
+    return playLocation(showLibrary, script);
   }
   // The screens kept since the last play began.
   std::vector<std::string> keptSincePlay() const {
@@ -72,17 +55,6 @@ class LibraryTest : public HeadlessTest {
     return {kept.begin() + static_cast<std::ptrdiff_t>(firstKept), kept.end()};
   }
   void emptyShelf() { bookSlot1Stocked = bookSlot2Stocked = bookSlot3Stocked = 0; }
-  int effects(const std::string& prefix) const {
-    int count = 0;
-    for (const auto& line : audioLog()) count += line.rfind("effect " + prefix, 0) == 0;
-    return count;
-  }
-  int rowStarting(const std::string& text) const {
-    for (int y = 0; y < 25; ++y) {
-      if (row(y).rfind(text, 0) == 0) return y;
-    }
-    return -1;
-  }
   int keptScreensShowing(const std::string& text) const {
     int count = 0;
     for (const std::string& screen : keptSincePlay()) {
@@ -100,17 +72,6 @@ class LibraryTest : public HeadlessTest {
     return -1;
   }
   std::size_t firstKept = 0;
-
-  static TCOD_ColorRGBA colorOf(int number) {
-    const double saved = textColor;
-    const auto tile = terminal.cell(79, 24);
-    setTextColor(number);
-    terminal.printText(79, 24, "#");
-    const TCOD_ColorRGBA color = terminal.cell(79, 24).fg;
-    setTextColor(static_cast<int>(saved));
-    const_cast<TCOD_ConsoleTile&>(terminal.cell(79, 24)) = tile;
-    return color;
-  }
 };
 
 TEST_F(LibraryTest, ScreenShowsShelfAndOptionsInTheirColours) {

@@ -20,6 +20,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
+#include "support/location_test.h"
 
 namespace {
 
@@ -31,18 +32,10 @@ int nextD10() {
   return static_cast<int>(copy.next() % 10) + 1;
 }
 
-class MarketTest : public HeadlessTest {
+class MarketTest : public LocationTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    std::filesystem::create_directory("Data");
-    device->keepScreens();
-    resetNewCharacter();
-    className = "Barbarian";
-    characterName = "Brak";
-    gameModeCode = "1";
-    currentSlot = 1;
-    characterInPlay = 1;
+    LocationTest::SetUp();
     // Plain factors so that each price equals its base price unless a test says otherwise.
     silverKeyPrice = silverKeyBasePrice = 700;
     diamondPrice = diamondBasePrice = 2000;
@@ -50,49 +43,17 @@ class MarketTest : public HeadlessTest {
     palladiumPrice = palladiumBasePrice = 4000;
     marketSellSpread = 50;
     randomEngine.state = 12345;
-    loadAllEffects();
-    audioLog().clear();
   }
   // Plays the market below the hub's anchor until the keys run out; true when it left
   // for the hub.
-  bool play(const std::string& script) {
-    keys(script);
-    int entries = 0;
-    try {
-      runAnchored<HubJump>(hubAnchorDepth, [&] {
-        if (++entries == 1) showMarket();
-      });
-    } catch (const KeysExhausted&) {
-    }
-    return entries > 1;
-  }
-  int effects(const std::string& id) const {
-    int count = 0;
-    for (const auto& line : audioLog()) count += line.rfind("effect " + id + " ", 0) == 0;
-    return count;
-  }
-  // The first row of the current console that starts with text, or -1.
-  int rowStarting(const std::string& text) const {
-    for (int y = 0; y < 25; ++y) {
-      if (row(y).rfind(text, 0) == 0) return y;
-    }
-    return -1;
-  }
+  bool play(const std::string& script) { return playLocation(showMarket, script); }
+  // Requests of exactly this effect id.
+  int effects(const std::string& id) const { return LocationTest::effects(id + " "); }
   bool keptScreenShows(const std::string& text) const {
     for (const std::string& screen : device->keptScreens()) {
       if (screen.find(text) != std::string::npos) return true;
     }
     return false;
-  }
-  static TCOD_ColorRGBA colorOf(int number) {
-    const double saved = textColor;
-    const auto tile = terminal.cell(79, 24);
-    setTextColor(number);
-    terminal.printText(79, 24, "#");
-    const TCOD_ColorRGBA color = terminal.cell(79, 24).fg;
-    setTextColor(static_cast<int>(saved));
-    const_cast<TCOD_ConsoleTile&>(terminal.cell(79, 24)) = tile;
-    return color;
   }
   bool characterFileSaved() const { return std::filesystem::exists("Data/savefileb_korvane.dat"); }
 };

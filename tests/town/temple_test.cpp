@@ -18,6 +18,7 @@
 #include "state/session.h"
 #include "state/story.h"
 #include "support/headless.h"
+#include "support/location_test.h"
 
 namespace {
 
@@ -25,62 +26,21 @@ const std::string kFrame = "+" + std::string(77, '-') + "+";
 const std::string kSelector =
     "     Monster Power Lvl: <Z] -0- -1- -2- -3- -4- -5- [X>    [W]hat is this?";
 
-class TempleTest : public HeadlessTest {
+class TempleTest : public LocationTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    std::filesystem::create_directory("Data");
-    device->keepScreens();
-    resetNewCharacter();
-    className = "Barbarian";
-    characterName = "Brak";
-    gameModeCode = "1";
-    currentSlot = 1;
-    characterInPlay = 1;
+    LocationTest::SetUp();
     seedAllEngines(7);
-    loadAllEffects();
-    audioLog().clear();
   }
   // Plays the temple below the hub's anchor until the keys run out; true when it left
   // for the hub.
-  bool play(const std::string& script) {
-    keys(script);
-    int entries = 0;
-    try {
-      runAnchored<HubJump>(hubAnchorDepth, [&] {
-        if (++entries == 1) showTemple();
-      });
-    } catch (const KeysExhausted&) {
-    }
-    return entries > 1;
-  }
-  int effects(const std::string& prefix) const {
-    int count = 0;
-    for (const auto& line : audioLog()) count += line.rfind("effect " + prefix, 0) == 0;
-    return count;
-  }
-  int rowStarting(const std::string& text) const {
-    for (int y = 0; y < 25; ++y) {
-      if (row(y).rfind(text, 0) == 0) return y;
-    }
-    return -1;
-  }
+  bool play(const std::string& script) { return playLocation(showTemple, script); }
   int keptScreensShowing(const std::string& text) const {
     int count = 0;
     for (const std::string& screen : device->keptScreens()) {
       count += screen.find(text) != std::string::npos;
     }
     return count;
-  }
-  static TCOD_ColorRGBA colorOf(int number) {
-    const double saved = textColor;
-    const auto tile = terminal.cell(79, 24);
-    setTextColor(number);
-    terminal.printText(79, 24, "#");
-    const TCOD_ColorRGBA color = terminal.cell(79, 24).fg;
-    setTextColor(static_cast<int>(saved));
-    const_cast<TCOD_ConsoleTile&>(terminal.cell(79, 24)) = tile;
-    return color;
   }
 };
 
