@@ -5,3 +5,7 @@
 void drawBlacksmithPortrait() {
   talkPictureGenerator.drawPortrait('m', 5, 13, 15, 0);
 }
+
+void drawGladiusPortrait() {
+  talkPictureGenerator.drawPortrait('m', 1, 10, 18, 0);
+}
