@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "bosses/meter_explanations.h"
+#include "bosses/boss_meters.h"
 #include "manual/page_layout.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"

@@ -303,8 +303,10 @@ TEST_F(StoryScene, Act1AftermathOpensTheTownAndGivesTheFirstShard) {
 }
 
 TEST_F(StoryScene, WallOfTextNoticeWarnsInRed) {
-  keys("x");
-  showWallOfTextNotice();
+  try {
+    showWallOfTextNotice();  // stops at the notice's own key wait: no keys
+  } catch (const KeysExhausted&) {
+  }
   const std::string notice = "Important: You are about to be shown a very important WALL OF TEXT.";
   EXPECT_EQ(row(2), std::string(40 - (notice.size() + 1) / 2, ' ') + notice);
   EXPECT_TRUE(colorAt(static_cast<int>(row(2).find('I')), 2, 12));
