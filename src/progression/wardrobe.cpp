@@ -165,7 +165,9 @@ void showWardrobe() {
     } else if (word == "qmorbe" && cheatMode != 0) {
       adornmentShards += 1;
     } else if (word == "a" || word == "A") {
-      return;  // the campground shows itself again
+      // The campground shows itself again; its loop must not take this "A" as its own.
+      locationInput = "";
+      return;
     }
   }
 }

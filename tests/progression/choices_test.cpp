@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "progression/augments.h"
 #include "progression/detailed_page.h"
 #include "progression/disciplines.h"
 #include "progression/guardian_mode.h"
@@ -7,6 +8,7 @@
 #include "progression/personalities.h"
 #include "progression_test_support.h"
 #include "runtime/print_stream.h"
+#include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/character_file.h"
 #include "state/equipment.h"
@@ -131,6 +133,14 @@ TEST_F(Choices, TheVoicesPicturesFitTheirRows) {
     EXPECT_GE(drawn, 14) << variant;
   }
   EXPECT_STREQ(voicePortraitRow(4, 1), "");
+  // The augment notice's ship: two blank rows, fifteen of drawing, a blank one.
+  runConsoleCommand("CLS");
+  drawShipArt();
+  EXPECT_EQ(row(0), "");
+  EXPECT_EQ(row(1), "");
+  for (int y = 2; y <= 16; ++y) EXPECT_FALSE(row(y).empty()) << y;
+  EXPECT_EQ(row(17), "");
+  EXPECT_EQ(terminal.row, 18);
   EXPECT_STREQ(voicePortraitRow(1, 21), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "progression/augment_list.h"
 #include "progression/augments.h"
+#include "progression/campground.h"
 #include "progression/factions.h"
 #include "progression/unlocks.h"
 #include "progression/visit_upkeep.h"
@@ -290,5 +291,13 @@ TEST_F(Unlocks, TheWardrobeUnlocksWearsAndUpgrades) {
   EXPECT_EQ(adornmentShards, 1);
   EXPECT_EQ(wardrobe3State, 0);
   EXPECT_GE(screensShowing(" [5] No Wardrobe Selected [1 Adornment Shard]"), 1);
+}
+TEST_F(Unlocks, TheCampgroundComesBackFromTheWardrobeAndTheAugments) {
+  keys("w\na\ne\n1\na\n");
+  EXPECT_THROW(showCampground(), HubJump);
+  EXPECT_GE(screensShowing("| WARDROBE:"), 1);
+  EXPECT_GE(screensShowing("] Old Potato"), 1);
+  EXPECT_EQ(equippedAugment, 1);
+  EXPECT_EQ(device->keysLeft(), 0u);
 }
 }  // namespace
