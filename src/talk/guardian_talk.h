@@ -1,5 +1,5 @@
 #pragma once
 
-// The Guardian's talk tree, offered by the Guardian mode screen; returns when the player
-// leaves it.
+// The Guardian's talk tree, opened from the Guardian mode screen; returns on "a" or "A" at
+// its greeting screen.
 void talkToGuardian();
