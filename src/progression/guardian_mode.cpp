@@ -59,7 +59,7 @@ void drawGuardianScreen() {
     setTextColor(15);
   }
   printFrameLine();
-  out() << "\n>";
+  out() << ">";  // the frame line ends its row: the prompt stands on the next
 }
 
 void showModeSwitched() {

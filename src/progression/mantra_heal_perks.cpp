@@ -70,7 +70,7 @@ void unlockMantra() {
     printFrameLine();
     for (int i = 0; i < 3; ++i) printChoice(i + 1, kMantras[i]);
     printFrameLine();
-    out() << "\n>";
+    out() << ">";  // the frame line ends its row: the prompt stands on the next
     setTextColor(15);
     mantraAnswer = firstWordOr(terminal.readLine(), mantraAnswer);
     setTextColor(15);
@@ -99,7 +99,7 @@ void unlockHealPerk() {
     printFrameLine();
     for (int i = 0; i < 3; ++i) printChoice(i + 1, kPerks[i]);
     printFrameLine();
-    out() << "\n>";
+    out() << ">";  // the frame line ends its row: the prompt stands on the next
     perkAnswer = firstWordOr(terminal.readLine(), perkAnswer);
     key = choiceKey(perkAnswer);
   }

@@ -97,7 +97,7 @@ void runMenu(const Menu& menu) {
       setTextColor(15);
     }
     printFrameLine();
-    out() << "\n>";
+    out() << ">";  // the frame line ends its row: the prompt stands on the next
     unlockInput = firstWordOr(terminal.readLine(), unlockInput);
     if (unlockInput.size() == 1 && unlockInput[0] >= '1' && unlockInput[0] <= '3') break;
   }

@@ -228,4 +228,29 @@ TEST_F(Choices, TheDetailedPageShowsWhatIsChosenAndWorn) {
   EXPECT_EQ(screensShowing("Lizard Garb"), 0);
   EXPECT_GE(screensShowing(" [7] Frozen Orb   : Freeze duration"), 1);
 }
+TEST_F(Choices, EveryChoiceScreenKeepsItsPromptOnTheLastRow) {
+  const struct {
+    const char* name;
+    const char* script;
+    void (*screen)();
+  } kScreens[] = {
+      {"mantra", "k1\n", unlockMantra},
+      {"heal perk", "1\n", unlockHealPerk},
+      {"guardian", "1\nk", chooseGuardianMode},
+      {"personality", "1\n", choosePersonality},
+  };
+  guardianOwned = 1;
+  for (const auto& s : kScreens) {
+    const std::size_t before = device->keptScreens().size();
+    keys(s.script);
+    s.screen();
+    // The choice screen is the last one that waited for a typed line.
+    bool found = false;
+    for (std::size_t i = before; i < device->keptScreens().size(); ++i) {
+      const auto rows = screen(static_cast<int>(i));
+      if (rows.size() == 25u && rows[24] == ">") found = true;
+    }
+    EXPECT_TRUE(found) << s.name;
+  }
+}
 }  // namespace
