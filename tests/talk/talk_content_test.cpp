@@ -27,13 +27,16 @@ struct TreeCase {
   const TalkTree* tree;
   std::size_t greetings;
   int nameIndent;
+  std::size_t greetingLimit;  // the longest greeting, without its "> "
 };
 
 const std::vector<TreeCase>& trees() {
   static const std::vector<TreeCase> cases = {
-      {&lycanTalkTree, 20, 37},    {&octaviusTalkTree, 20, 36},   {&brotherThomasTalkTree, 20, 33},
-      {&johannaTalkTree, 20, 36},  {&blacksmithTalkTree, 20, 35}, {&lyssaTalkTree, 10, 37},
-      {&guardianTalkTree, 10, 36}, {&cynthiaTalkTree, 10, 36},    {&gladiusTalkTree, 10, 36},
+      {&lycanTalkTree, 20, 37, 50},         {&octaviusTalkTree, 20, 36, 56},
+      {&brotherThomasTalkTree, 20, 33, 77}, {&johannaTalkTree, 20, 36, 66},
+      {&blacksmithTalkTree, 20, 35, 77},    {&lyssaTalkTree, 10, 37, 77},
+      {&guardianTalkTree, 10, 36, 77},      {&cynthiaTalkTree, 10, 36, 77},
+      {&gladiusTalkTree, 10, 36, 77},
   };
   return cases;
 }
@@ -48,7 +51,7 @@ TEST(TalkTreeShape, EveryTreeHasTheTemplateAndEveryOptionLeadsToAPage) {
     SCOPED_TRACE(tree.name);
     EXPECT_EQ(tree.greetings.size(), c.greetings);
     for (const char* greeting : tree.greetings) {
-      EXPECT_LE(std::string(greeting).size() + 2, 79U) << greeting;
+      EXPECT_LE(std::string(greeting).size(), c.greetingLimit) << greeting;
       EXPECT_FALSE(std::string(greeting).empty());
     }
     for (int q = 0; q < 4; ++q) {
