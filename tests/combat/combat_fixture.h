@@ -17,6 +17,8 @@
 #include "state/character.h"
 #include "state/equipment.h"
 #include "state/resets.h"
+#include "state/story.h"
+#include "state/town.h"
 #include "support/headless.h"
 #include "town/melee_weapon.h"
 
@@ -62,6 +64,14 @@ class CombatTest : public HeadlessTest {
     weaponType = "N/A";
     weaponPrefix = "Normal";
     weaponName = "Club";
+    charmPrefix = armorPrefix = shieldPrefix = "Empty";
+    factionTag = "[NEU]";
+    weaponFactionTag = "[BRO]";  // no faction bonus on hits
+    fatigue = 0;
+    passiveClassName = "null";
+    mercenaryRosterState = 0;
+    wardrobe1State = wardrobe2State = wardrobe3State = wardrobe4State = 0;
+    passiveMaxHpPoints = passiveAttackPoints = passiveMaxMpPoints = passiveArmorPoints = 0;
     armorWeight = "N/A";
     shieldBlock = 0;
     meleeWeapon = 1;
@@ -74,6 +84,8 @@ class CombatTest : public HeadlessTest {
     turnNumber = 5;
     avoidHealDivisor = 1;
     healCount = 1;
+    // A period no test reaches: the periodic affixes neither pulse nor roll a new period.
+    affixTurnPeriod = 1000000;
     terminal.clear();
     terminal.row = 0;
     terminal.column = 0;
