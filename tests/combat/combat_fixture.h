@@ -8,6 +8,7 @@
 
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
+#include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
 #include "runtime/delays.h"
 #include "runtime/random.h"
@@ -68,6 +69,7 @@ class CombatTest : public HeadlessTest {
     factionTag = "[NEU]";
     weaponFactionTag = "[BRO]";  // no faction bonus on hits
     fatigue = 0;
+    lastPlayerDamage = 0;
     passiveClassName = "null";
     mercenaryRosterState = 0;
     wardrobe1State = wardrobe2State = wardrobe3State = wardrobe4State = 0;
