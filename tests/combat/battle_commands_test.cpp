@@ -23,8 +23,9 @@ class BattleCommands : public CombatTest {
     loadAllEffects();
     audioLog().clear();
   }
-  // The pass that ends an action: no drift, a damage roll of 0, no dodge, no block, no guard.
-  void upkeepDice() { dice({2, 0, 10, 100, 1}); }
+  // The pass that ends an action: no drift, a damage roll of 0, no dodge, no block, the
+  // charms' d20, no passive-tree proc, no guard.
+  void upkeepDice() { dice({2, 0, 10, 100, 1, 100, 1}); }
   void command(const std::string& word) {
     terminal.clear();
     terminal.row = terminal.column = 0;
