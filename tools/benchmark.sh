@@ -151,6 +151,8 @@ def launch(program, ready_title, stdout=subprocess.DEVNULL, stderr=subprocess.DE
         if os.path.exists(marks):
             with open(marks) as f:
                 for l in f:
+                    if not l.endswith("\n"):
+                        break  # still being written
                     stamp, what, *text = l.rstrip("\n").split(" ", 2)
                     if what == "title" and text and text[0].startswith(ready_title):
                         loaded = int(stamp) / 1e6 - t0
