@@ -181,6 +181,7 @@ TEST_F(HubTest, MuteIsSavedByTheNextPass) {
 // the file shows whether a pass wrote it.
 TEST_F(HubTest, PassesWriteTheMainSaveOnlyWhenItsTextChanges) {
   namespace fs = std::filesystem;
+  musicOff = soundEffectsOff = 0;
   play("\n");
   ASSERT_TRUE(fs::exists(kMainSavePath));
   fs::create_hard_link(kMainSavePath, "Data/same-file");
@@ -192,6 +193,7 @@ TEST_F(HubTest, PassesWriteTheMainSaveOnlyWhenItsTextChanges) {
   musicOff = 0;
   loadMainFile();
   EXPECT_EQ(musicOff, 1);
+  musicOff = soundEffectsOff = 0;
 }
 
 TEST_F(HubTest, JumpsBackKeepTheEntryCount) {
