@@ -1,10 +1,11 @@
 #include "state/main_save.h"
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "state/account.h"
 #include "state/character.h"
+#include "state/character_file.h"
 #include "state/class_files.h"
 #include "state/session.h"
 #include "state/settings.h"
@@ -186,22 +187,31 @@ bool saveMainFile() {
     const SlotSummary* summary =
         characterInPlay == 1 ? findSlotSummary(className, currentSlot) : nullptr;
     if (summary != nullptr) {
-      *summary->level = playerLevel;
-      *summary->name = characterName;
-      *summary->modeName = gameModeName;
+      // The slot offers what its file holds: a character write that failed leaves the slot
+      // as the file last was. Survival has no file, and a character lost for good none left.
+      const bool followDisk = characterOnDisk && characterOnDisk->className == className &&
+                              characterOnDisk->slot == currentSlot && gameModeCode != "3" &&
+                              !characterLostForGood();
+      *summary->level = followDisk ? characterOnDisk->level : playerLevel;
+      *summary->name = followDisk ? characterOnDisk->name : characterName;
+      *summary->modeName = followDisk ? characterOnDisk->modeName : gameModeName;
     }
     elapsedPlaySeconds = playTimeClock.takeWholeSeconds();
     if (summary != nullptr) addPlayTime(*summary, elapsedPlaySeconds);
   }
   lastClassName = className;
   lastGender = gender;
-  return replaceFileContent(kMainSavePath, renderSaveLines(kMainSaveLines));
+  const bool written = replaceFileContent(kMainSavePath, renderSaveLines(kMainSaveLines));
+  mainSaveFailed = !written;
+  return written;
 }
 
 void loadMainFile() {
-  std::ifstream in(kMainSavePath);
-  if (!in.is_open()) return;
+  const std::optional<std::string> content = readRegularFile(kMainSavePath);
+  if (!content) return;
+  std::istringstream in(*content);
   readSaveLines(in, kMainSaveLines);
+  clampVolumes();
 }
 
 void setAugmentDefaults() {
