@@ -1,5 +1,7 @@
-// The least a window start-up can be: the same window, font and sound files as the game,
-// then its title changes, so the benchmark can compare the game against it.
+// The least a window start-up can be: the same window, font and sound files as the game and
+// one frame drawn, then its title changes and it waits for a key, so the benchmark can compare
+// the game against it. It prints its memory after each step, which is what the game's peak is
+// made of besides the game's own memory.
 #include <SDL.h>
 #include <libtcod/console_types.h>
 #include <libtcod/context.h>
@@ -8,7 +10,8 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Window/VideoMode.hpp>
-#include <filesystem>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +19,32 @@
 #include "runtime/audio.h"
 #include "runtime/terminal.h"
 
+namespace {
+// Resident memory now, in kB.
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmRSS:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+  }
+  return 0;
+}
+
+long lastKb = 0;
+void step(const char* what) {
+  const long kb = residentKb();
+  std::printf("%-44s %6.1f MB (+%.1f)\n", what, kb / 1024.0, (kb - lastKb) / 1024.0);
+  std::fflush(stdout);
+  lastKb = kb;
+}
+}  // namespace
+
 int main() {
+  step("program and its libraries loaded");
   const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
   const std::string font = Terminal::fontPathFor(static_cast<int>(desktop.width), 0);
   int charmap[256];
@@ -24,25 +52,38 @@ int main() {
   TCOD_Tileset* tileset = TCOD_tileset_load(font.c_str(), 16, 16, 256, charmap);
   TCOD_ContextParams params{};
   params.tcod_version = TCOD_COMPILEDVERSION;
-  params.columns = 80;
-  params.rows = 25;
+  params.columns = Terminal::kColumns;
+  params.rows = Terminal::kRows;
   params.renderer_type = TCOD_RENDERER_SDL2;
   params.tileset = tileset;
+  params.vsync = 0;
+  params.sdl_window_flags = SDL_WINDOW_RESIZABLE;
   params.window_title = "bare";
   TCOD_Context* context = nullptr;
   if (TCOD_context_new(&params, &context) < 0) return 1;
+  step("window and font");
   // Decode every effect as the game does at start-up.
   std::vector<std::unique_ptr<sf::SoundBuffer>> buffers;
   for (const std::string& id : knownEffectIds()) {
     buffers.push_back(std::make_unique<sf::SoundBuffer>());
     buffers.back()->loadFromFile("Audio/SFX/" + id + ".wav");
   }
+  step("audio device and every sound effect decoded");
+  // One frame of text, drawn as the game draws its screens.
+  tcod::ConsolePtr console = tcod::new_console(Terminal::kColumns, Terminal::kRows);
+  for (int y = 0; y < Terminal::kRows; ++y) {
+    for (int x = 0; x < Terminal::kColumns; ++x)
+      console->at(x, y) = TCOD_ConsoleTile{'A' + y, {255, 255, 255, 255}, {0, 0, 0, 255}};
+  }
+  TCOD_context_present(context, console.get(), nullptr);
+  step("one frame drawn");
   SDL_SetWindowTitle(TCOD_context_get_sdl_window(context), "bare ready");
   SDL_Event event;
   while (SDL_WaitEvent(&event)) {
     if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) break;
   }
   buffers.clear();
+  console.reset();
   TCOD_context_delete(context);
   TCOD_tileset_delete(tileset);
   return 0;

@@ -1,99 +1,229 @@
 #!/usr/bin/env bash
-# Measures the game on this machine: start-up time (headless and in a window under Xvfb,
-# against a bare window that loads the same files), key waits per second headless over a
-# long random-key run, peak memory in the window, and CPU used while a delay runs.
+# Measures the game on this machine and prints each figure beside its target:
+#   - start-up in a window under Xvfb, against a bare window that loads the same font and sound
+#     files and draws one frame: "all loading done" (the game's final title is set) and the
+#     first wait for a key, both marked inside each program by a preloaded library;
+#   - the game's own memory: its peak at the title menu less the bare window's peak, and what
+#     the bare window's memory is made of;
+#   - CPU used while the title menu waits with its music playing, and during a 1 s delay;
+#   - headless: start-up, and key waits per second over a long run of random keys.
+# Sound goes to OpenAL's null output, so music and effects are mixed as on a machine with a
+# sound card. Not part of the tests. On this 8-core machine it takes about 2 minutes after the
+# build (10 to 20 minutes for a first build); the figures drift when other work loads the
+# machine, so the load average is printed with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh xvfb xauth xdotool
+tools/install-deps.sh xvfb xauth python3
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build >/dev/null
-run="$PWD/build/run"
-bin="$PWD/build"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+targets=(korvane korvane-headless bench_bare bench_delay bench_marks)
+grep -q '^KORVANE_SOUNDS:BOOL=OFF' build/CMakeCache.txt || targets+=(korvane_sounds)
+cmake --build build --target "${targets[@]}" >/dev/null
+exec python3 - "$PWD/build" <<'PY'
+import os, random, shutil, signal, statistics, subprocess, sys, tempfile, time
 
-now_ms() { date +%s%3N; }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+build = sys.argv[1]
+run = os.path.join(build, "run")
+work = tempfile.mkdtemp(prefix="korvane-bench-")
+game_dir = os.path.join(work, "game")
+started = []  # every process this script starts; each is ended by its own pid only
 
-# A folder like the run folder, with a finished first run so no welcome notice shows.
-prepare() {
-  rm -rf "$work/game" && mkdir -p "$work/game"
-  ln -s "$run/Terminal" "$work/game/Terminal"
-  ln -s "$run/Audio" "$work/game/Audio"
-  (cd "$work/game" && printf '\n\n\n' | "$bin/korvane-headless" --keys - >/dev/null 2>&1 || true)
-}
 
-prepare
-echo "== start-up to the first key wait, headless (median of 9)"
-for i in $(seq 9); do
-  start=$(now_ms)
-  (cd "$work/game" && "$bin/korvane-headless" --keys /dev/null >/dev/null 2>&1 || true)
-  echo $(( $(now_ms) - start ))
-done | median | sed 's/$/ ms/'
+def start(args, **kw):
+    p = subprocess.Popen(args, **kw)
+    started.append(p)
+    return p
 
-echo "== key waits per second headless (random keys through the hub)"
-python3 - "$work/keys.txt" <<'PY'
-import random, sys
+
+def end(p):
+    if p.poll() is None:
+        p.terminate()
+        try:
+            p.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def finish(*_):
+    for p in reversed(started):
+        end(p)
+    shutil.rmtree(work, ignore_errors=True)
+
+
+signal.signal(signal.SIGTERM, lambda *a: (finish(), sys.exit(1)))
+
+
+def prepare():
+    """A folder like the run folder, after a finished first run, so no welcome notice shows."""
+    shutil.rmtree(game_dir, ignore_errors=True)
+    os.makedirs(game_dir)
+    for name in ("Terminal", "Audio"):
+        os.symlink(os.path.join(run, name), os.path.join(game_dir, name))
+    subprocess.run([os.path.join(build, "korvane-headless"), "--keys", "-"], input=b"\n\n\n",
+                   cwd=game_dir, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def line(label, value, target, ok):
+    print(f"  {label:<46} {value:>20}   target: {target:<24} {'met' if ok else 'NOT MET'}")
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.0f} ms"
+
+
+print(f"load average now: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+
+# ---------------------------------------------------------------- headless
+print("== headless")
+prepare()
+times = []
+for _ in range(9):
+    t = time.perf_counter()
+    subprocess.run([os.path.join(build, "korvane-headless"), "--keys", "/dev/null"], cwd=game_dir,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    times.append(time.perf_counter() - t)
+print(f"  {'start-up to the first key wait (median of 9)':<46} {ms(statistics.median(times)):>20}")
+
 random.seed(5)
-words = ["1","2","3","4","5","6","a","q","s","c","r","x","z","g","8","?","y","n"]
-road = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nBench\n1\nf\n1\n2\n\n2\na\nkkkkkke\nk\n"
-keys = [road]
+words = ["1", "2", "3", "4", "5", "6", "a", "q", "s", "c", "r", "x", "z", "g", "8", "?", "y", "n"]
+keys = ["\n\n\n\n\n1\n1\nx\n2\n1\n3\nBench\n1\nf\n1\n2\n\n2\na\nkkkkkke\nk\n"]
 for _ in range(60000):
     keys.append(random.choice(words) + "\n" if random.random() < 0.6 else "\n")
-open(sys.argv[1], "w").write("".join(keys))
+with open(os.path.join(work, "keys.txt"), "w") as f:
+    f.write("".join(keys))
+prepare()
+screens = os.path.join(work, "screens.txt")
+t = time.perf_counter()
+p = start([os.path.join(build, "korvane-headless"), "--keys", os.path.join(work, "keys.txt"),
+           "--screens", screens, "--seed", "5"], cwd=game_dir,
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(p.pid, 0)
+p.returncode = 0
+wall = time.perf_counter() - t
+cpu = usage.ru_utime + usage.ru_stime
+with open(screens, "rb") as f:
+    waits = sum(1 for l in f if l.startswith(b"=== screen ")) - 1  # the last is the final screen
+os.remove(screens)
+print(f"  {'random-key run':<46} {waits:>11} key waits in {wall:.2f} s ({cpu:.2f} s of CPU)")
+line("key waits a second", f"{waits / wall:,.0f}", ">= 20,000", waits / wall >= 20000)
+print(f"  {'key waits per second of CPU':<46} {waits / cpu:>20,.0f}")
+
+# ---------------------------------------------------------------- window
+print("== in a window under Xvfb")
+read_end, write_end = os.pipe()
+xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+os.close(write_end)
+display = os.read(read_end, 64).decode().strip()
+os.close(read_end)
+if not display:
+    sys.exit("Xvfb did not start")
+env = dict(os.environ, DISPLAY=":" + display, ALSOFT_DRIVERS="null",
+           LD_PRELOAD=os.path.join(build, "libbench_marks.so"))
+env.pop("WAYLAND_DISPLAY", None)
+marks = os.path.join(work, "marks.txt")
+
+
+def proc_status(pid, field):
+    with open(f"/proc/{pid}/status") as f:
+        for l in f:
+            if l.startswith(field + ":"):
+                return int(l.split()[1])  # kB
+    return 0
+
+
+def proc_cpu(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def launch(program, ready_title, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+    """Starts a program; returns it, seconds to "all loading done" and to the first key wait."""
+    if os.path.exists(marks):
+        os.remove(marks)
+    t0 = time.time()
+    p = start([program], cwd=game_dir, env=dict(env, BENCH_MARKS=marks), stdout=stdout,
+              stderr=stderr)
+    loaded = None
+    deadline = time.time() + 60
+    while time.time() < deadline and p.poll() is None:
+        if os.path.exists(marks):
+            with open(marks) as f:
+                for l in f:
+                    stamp, what, *text = l.rstrip("\n").split(" ", 2)
+                    if what == "title" and text and text[0].startswith(ready_title):
+                        loaded = int(stamp) / 1e6 - t0
+                    elif what == "wait" and loaded is not None:
+                        return p, loaded, int(stamp) / 1e6 - t0
+        time.sleep(0.005)
+    end(p)
+    sys.exit(f"{program} did not reach its first key wait")
+
+
+game_title = "VeduvaroZIV: Korvane Edition"
+runs = 5
+game = {"loaded": [], "wait": [], "peak": []}
+bare = {"loaded": [], "wait": [], "peak": []}
+title_cpu = None
+sound_line = ""
+for i in range(runs):
+    prepare()
+    err_path = os.path.join(work, "game-stderr.txt")
+    with open(err_path, "w") as err:
+        p, loaded, wait = launch(os.path.join(build, "korvane"), game_title, stderr=err)
+    game["loaded"].append(loaded)
+    game["wait"].append(wait)
+    time.sleep(1.0)  # the title menu is up and its music is streaming
+    game["peak"].append(proc_status(p.pid, "VmHWM"))
+    if i == runs - 1:
+        before, t = proc_cpu(p.pid), time.time()
+        time.sleep(10)
+        title_cpu = (proc_cpu(p.pid) - before) / (time.time() - t)
+        threads = len(os.listdir(f"/proc/{p.pid}/task"))
+    end(p)
+    with open(err_path) as f:
+        sound_line = f.read().strip()
+
+    breakdown = os.path.join(work, "bare.txt")
+    with open(breakdown, "w") as out:
+        p, loaded, wait = launch(os.path.join(build, "bench_bare"), "bare ready", stdout=out)
+    bare["loaded"].append(loaded)
+    bare["wait"].append(wait)
+    time.sleep(1.0)
+    bare["peak"].append(proc_status(p.pid, "VmHWM"))
+    end(p)
+
+med = {k: statistics.median(v) for k, v in game.items()}
+bmed = {k: statistics.median(v) for k, v in bare.items()}
+print(f"  (medians of {runs} starts each)")
+ratio = med["loaded"] / bmed["loaded"]
+line("all loading done: game", ms(med["loaded"]), "", True)
+line("all loading done: bare window", ms(bmed["loaded"]), "", True)
+line("all loading done: game / bare", f"{ratio:.2f} x", "<= 1.2 x", ratio <= 1.2)
+print(f"  {'first key wait: game (title menu)':<46} {ms(med['wait']):>20}"
+      f"   (of which splash and title animation {ms(med['wait'] - med['loaded'])})")
+print(f"  {'first key wait: bare window':<46} {ms(bmed['wait']):>20}")
+own = (med["peak"] - bmed["peak"]) / 1024
+print(f"  {'peak memory: game at the title menu':<46} {med['peak'] / 1024:>17.1f} MB")
+print(f"  {'peak memory: bare window after one frame':<46} {bmed['peak'] / 1024:>17.1f} MB")
+line("the game's own memory (game - bare)", f"{own:.1f} MB", "< 20 MB", own < 20)
+print("  what the bare window's memory is made of (resident after each step):")
+with open(breakdown) as f:
+    for l in f:
+        print("    " + l.rstrip())
+music = "music playing" if not sound_line else "NO audio device: " + sound_line
+line("CPU at the title menu, over 10 s", f"{title_cpu * 100:.2f} %", "< 2 % of a core",
+     title_cpu < 0.02)
+print(f"    ({music}; {threads} threads)")
+
+out = subprocess.run([os.path.join(build, "bench_delay")], cwd=game_dir, env=env,
+                     capture_output=True, text=True).stdout.strip()
+try:
+    percent = float(out.rsplit(":", 1)[1].split("%")[0])
+    line("CPU during a 1 s delay", f"{percent:.1f} %", "< 5 % of a core", percent < 5)
+    print(f"    ({out})")
+except (IndexError, ValueError):
+    print("  the delay benchmark failed: " + out)
+finish()
 PY
-prepare
-start=$(now_ms)
-(cd "$work/game" && "$bin/korvane-headless" --keys "$work/keys.txt" --screens "$work/screens.txt" \
-  --seed 5 >/dev/null 2>&1 || true)
-elapsed=$(( $(now_ms) - start ))
-waits=$(grep -c '^=== screen' "$work/screens.txt" || true)
-echo "$waits key waits in $elapsed ms: $(( waits * 1000 / (elapsed > 0 ? elapsed : 1) )) a second"
-
-echo "== in a window under Xvfb"
-export DISPLAY=:77
-Xvfb :77 -screen 0 1280x720x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-
-# Milliseconds from launch until a window with the given title exists.
-time_to_title() {
-  local title=$1; shift
-  local start; start=$(now_ms)
-  ( cd "$work/game" && exec "$@" ) >/dev/null 2>&1 &
-  local pid=$!
-  xdotool search --sync --name "^$title" >/dev/null 2>&1
-  echo $(( $(now_ms) - start )) "$pid"
-}
-
-game=(); bare=()
-for i in $(seq 5); do
-  prepare
-  read -r ms pid < <(time_to_title "VeduvaroZIV: Korvane Edition 2.3.1" "$bin/korvane")
-  game+=("$ms"); kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-  read -r ms pid < <(time_to_title "bare ready" "$bin/bench_bare")
-  bare+=("$ms"); kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-done
-g=$(printf '%s\n' "${game[@]}" | median); b=$(printf '%s\n' "${bare[@]}" | median)
-echo "start-up: game $g ms, bare window with the same files $b ms (target: game <= 1.5 x bare)"
-
-echo "CPU during a one-second delay (target: under 5 % of a core):"
-( cd "$work/game" && "$bin/bench_delay" )
-
-prepare
-( cd "$work/game" && exec /usr/bin/time -v "$bin/korvane" ) 2>"$work/time.txt" >/dev/null &
-wrapper=$!
-xdotool search --sync --name "^VeduvaroZIV: Korvane Edition" >/dev/null 2>&1
-sleep 2
-pkill -n -x korvane || true
-wait "$wrapper" 2>/dev/null || true
-rss=$(awk -F: '/Maximum resident/ {gsub(/ /,"",$2); print $2}' "$work/time.txt")
-echo "peak memory in the window with every sound loaded: $(( rss / 1024 )) MB (target: under 64 MB)"
-( cd "$work/game" && exec /usr/bin/time -v "$bin/bench_bare" ) 2>"$work/bare.txt" >/dev/null &
-wrapper=$!
-xdotool search --sync --name "^bare ready" >/dev/null 2>&1
-pkill -n -x bench_bare || true
-wait "$wrapper" 2>/dev/null || true
-rss=$(awk -F: '/Maximum resident/ {gsub(/ /,"",$2); print $2}' "$work/bare.txt")
-echo "peak memory of the bare window with the same files: $(( rss / 1024 )) MB"

@@ -1,8 +1,12 @@
 #include "runtime/audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -27,18 +31,57 @@ void record(const std::string& line) {
 }  // namespace
 
 namespace {
-// Asks the audio library for one sound buffer and listens to its error stream: without a
-// working device it complains (and its streaming thread would spin on failing calls), so
-// the game goes silent instead. The library's complaints are kept off the console for good.
-bool audioDeviceAvailable() {
-  static std::ostringstream complaints;
-  sf::err().rdbuf(complaints.rdbuf());
-  {
-    sf::SoundBuffer probe;
-    const sf::Int16 silence[2] = {0, 0};
-    probe.loadFromSamples(silence, 2, 1, 22050);
+// Sends the standard error of the whole process to /dev/null while it lives.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
   }
-  return complaints.str().empty();
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Holds the audio device open from the probe until shutdown. The library opens the device
+// with its first sound object and closes it with its last, so without this the probe's
+// buffer would close it again at once (and so would every effect file that fails to load).
+std::unique_ptr<sf::SoundBuffer> deviceKeeper;
+
+// Opens the audio device through one small sound buffer and listens to the library's error
+// stream: without a working device it complains (and its streaming thread would spin on
+// failing calls), so the game goes silent instead. The sound system below the library writes
+// its own complaints straight to standard error while it looks for a device, so those are
+// kept off the terminal during the probe; the library's are kept off for good.
+bool audioDeviceAvailable() {
+  if (deviceKeeper) return true;
+  static std::ostringstream complaints;
+  complaints.str(std::string());
+  sf::err().rdbuf(complaints.rdbuf());
+  const QuietStandardError quiet;
+  auto probe = std::make_unique<sf::SoundBuffer>();
+  const sf::Int16 silence[2] = {0, 0};
+  probe->loadFromSamples(silence, 2, 1, 22050);
+  if (!complaints.str().empty()) return false;  // the failed device closes here, still quietly
+  deviceKeeper = std::move(probe);
+  return true;
+}
+
+// Buffers decoded at start-up by file, so the same file loaded into two banks is held once.
+std::map<std::string, std::weak_ptr<const sf::SoundBuffer>>& decodedEffects() {
+  static std::map<std::string, std::weak_ptr<const sf::SoundBuffer>> decoded;
+  return decoded;
 }
 }  // namespace
 
@@ -127,8 +170,13 @@ void AudioChannel::loadEffect(const std::string& path, const std::string& id) {
     effects[id] = nullptr;
     return;
   }
-  auto buffer = std::make_unique<sf::SoundBuffer>();
-  if (!buffer->loadFromFile(path)) return;
+  std::shared_ptr<const sf::SoundBuffer> buffer = decodedEffects()[path].lock();
+  if (!buffer) {
+    auto decoded = std::make_shared<sf::SoundBuffer>();
+    if (!decoded->loadFromFile(path)) return;
+    buffer = decoded;
+    decodedEffects()[path] = buffer;
+  }
   if (sound_ && sound_->getBuffer() == effects[id].get()) sound_->resetBuffer();
   effects[id] = std::move(buffer);
 }
@@ -219,4 +267,6 @@ void shutdownAudio() {
        {&musicChannel, &menuEffectChannel, &monsterEffectChannel, &effectChannel}) {
     channel->release();
   }
+  decodedEffects().clear();
+  deviceKeeper.reset();
 }

@@ -41,7 +41,8 @@ class AudioChannel {
  private:
   std::unique_ptr<sf::Music> music_;
   std::unique_ptr<sf::Sound> sound_;
-  std::map<std::string, std::unique_ptr<sf::SoundBuffer>> effects;
+  // Shared: an effect loaded into two banks from one file is decoded and held once.
+  std::map<std::string, std::shared_ptr<const sf::SoundBuffer>> effects;
 };
 
 extern AudioChannel musicChannel;

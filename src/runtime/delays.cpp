@@ -21,8 +21,8 @@ long long GameClock::restart() {
   return elapsed;
 }
 
-void delayWithoutRefresh(int milliseconds) {
-  const GameClock clock;
+namespace {
+void waitOut(const GameClock& clock, int milliseconds) {
   for (;;) {
     terminal.pollKey();  // keys pressed during a delay are consumed and lost
     const long long elapsed = clock.elapsedMs();
@@ -30,10 +30,19 @@ void delayWithoutRefresh(int milliseconds) {
     terminal.device().rest(milliseconds - elapsed + 1);
   }
 }
+}  // namespace
+
+void delayWithoutRefresh(int milliseconds) {
+  const GameClock clock;
+  waitOut(clock, milliseconds);
+}
 
 void delay(int milliseconds) {
+  // The clock starts before the drawing, so drawing a frame is part of the delay, not added
+  // to it: a splash shown for a second lasts a second.
+  const GameClock clock;
   terminal.refresh();
-  delayWithoutRefresh(milliseconds);
+  waitOut(clock, milliseconds);
 }
 
 void pauseForKey() {

@@ -50,14 +50,18 @@ void HeadlessDevice::writeScreensTo(const std::string& path) {
 
 std::string screenText(const TCOD_Console& console) {
   std::string text;
+  text.reserve(static_cast<std::size_t>(console.w + 1) * console.h);
   for (int y = 0; y < console.h; ++y) {
-    std::string row;
+    const std::size_t rowStart = text.size();
+    std::size_t rowEnd = rowStart;  // just after the last character that is not a blank
     for (int x = 0; x < console.w; ++x) {
       const int ch = console.tiles[y * console.w + x].ch;
-      row += static_cast<char>(ch > 0 && ch < 256 ? ch : ' ');
+      const char shown = static_cast<char>(ch > 0 && ch < 256 ? ch : ' ');
+      text += shown;
+      if (shown != ' ') rowEnd = text.size();
     }
-    row.erase(row.find_last_not_of(' ') + 1);
-    text += row + "\n";
+    text.resize(rowEnd);
+    text += '\n';
   }
   return text;
 }

@@ -2,8 +2,11 @@
 
 #include <libtcod/color.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <type_traits>
 
 #include "runtime/jumps.h"
 
@@ -38,17 +41,22 @@ ColorPair colorFor(int n) {
 constexpr TCOD_ColorRGBA kWhite{255, 255, 255, 255};
 constexpr TCOD_ColorRGBA kBlack{0, 0, 0, 255};
 
+// Whole consoles are compared and copied as one block of memory: cell by cell, with the
+// library's bounds check on every cell, this was most of the time a screen took.
+static_assert(std::has_unique_object_representations_v<TCOD_ConsoleTile>,
+              "cells must compare equal exactly when their bytes do");
+constexpr std::size_t kCells = static_cast<std::size_t>(Terminal::kColumns) * Terminal::kRows;
+
 void blank(TCOD_Console& console) {
-  for (int y = 0; y < console.h; ++y) {
-    for (int x = 0; x < console.w; ++x) console.at(x, y) = TCOD_ConsoleTile{' ', kWhite, kBlack};
-  }
+  std::fill_n(console.tiles, kCells, TCOD_ConsoleTile{' ', kWhite, kBlack});
 }
 
 std::string rowText(const TCOD_Console& console, int y) {
-  std::string text;
-  for (int x = 0; x < console.w; ++x) {
-    const int ch = console.at(x, y).ch;
-    text += static_cast<char>(ch > 0 && ch < 256 ? ch : ' ');
+  std::string text(Terminal::kColumns, ' ');
+  const TCOD_ConsoleTile* tiles = console.tiles + static_cast<std::size_t>(y) * console.w;
+  for (int x = 0; x < Terminal::kColumns; ++x) {
+    const int ch = tiles[x].ch;
+    if (ch > 0 && ch < 256) text[x] = static_cast<char>(ch);
   }
   return text;
 }
@@ -71,6 +79,7 @@ void Terminal::open(std::unique_ptr<TerminalDevice> device, const std::string& t
   controlFg_ = {255, 255, 255};
   controlBg_ = {0, 0, 0};
   presentedOnce_ = false;
+  nextScreenshot_ = 0;
   device_->setTitle(title);
 }
 
@@ -86,13 +95,10 @@ std::string Terminal::fontPathFor(int width, int /*height*/) {
 
 void Terminal::refresh() {
   bool changed = !presentedOnce_;
-  for (int y = 0; y < kRows; ++y) {
-    for (int x = 0; x < kColumns; ++x) {
-      if (shown_->at(x, y) != console_->at(x, y)) {
-        shown_->at(x, y) = console_->at(x, y);
-        changed = true;
-      }
-    }
+  constexpr std::size_t bytes = kCells * sizeof(TCOD_ConsoleTile);
+  if (std::memcmp(shown_->tiles, console_->tiles, bytes) != 0) {
+    std::memcpy(shown_->tiles, console_->tiles, bytes);
+    changed = true;
   }
   // Drawing an unchanged window again would only cost time (every clear refreshes first).
   if (!changed) return;
@@ -115,7 +121,8 @@ void Terminal::clear() {
 }
 
 void Terminal::put(int x, int y, int ch, bool colored) {
-  auto& tile = console_->at(x, y);
+  // Callers keep (x, y) on the console.
+  TCOD_ConsoleTile& tile = console_->tiles[y * kColumns + x];
   tile.ch = static_cast<unsigned char>(ch);
   if (colored) {
     tile.fg = TCOD_ColorRGBA{controlFg_.r, controlFg_.g, controlFg_.b, 255};
@@ -125,7 +132,7 @@ void Terminal::put(int x, int y, int ch, bool colored) {
   }
 }
 
-void Terminal::printText(int x, int y, const std::string& text) {
+void Terminal::printText(int x, int y, std::string_view text) {
   if (x >= 0) column = x;
   if (y >= 0) row = y;
   if (row > kRows - 1) return;
@@ -251,11 +258,14 @@ std::string Terminal::readLine() {
 void Terminal::takeScreenshot() {
   std::error_code ignored;
   std::filesystem::create_directory("Screenshots", ignored);
-  for (int i = 0;; ++i) {
+  // The search goes on from the number after the last screenshot: numbers below it were
+  // taken when it was chosen, and a folder of many shots is not read from 0 each time.
+  for (int i = nextScreenshot_;; ++i) {
     const std::string name = "Screenshots/Screenshot" + std::to_string(i) + ".png";
     std::error_code error;
     if (!std::filesystem::exists(name, error)) {
       device_->saveScreenshot(name, *shown_);
+      nextScreenshot_ = i + 1;
       return;
     }
   }

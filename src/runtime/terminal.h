@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/device.h"
 
@@ -27,7 +28,7 @@ class Terminal {
 
   void refresh();
   void clear();
-  void printText(int x, int y, const std::string& text);
+  void printText(int x, int y, std::string_view text);
   void printAtCursor(const std::string& text);
   void setColor(int n);
   void setFullscreen(bool on);
@@ -62,6 +63,7 @@ class Terminal {
   TCOD_ColorRGB controlBg_{0, 0, 0};
   std::int64_t lastFlushMs_ = -1000;
   bool presentedOnce_ = false;  // false while the window may not show the shown console
+  int nextScreenshot_ = 0;      // no screenshot file is free below this number
 };
 
 extern Terminal terminal;

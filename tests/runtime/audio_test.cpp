@@ -1,6 +1,9 @@
 #include "runtime/audio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <sstream>
@@ -177,6 +180,32 @@ TEST_F(AudioTest, NoTransitionWithMusicOff) {
   EXPECT_EQ(monotonicMs(), start);
   EXPECT_EQ(row(0), "stays");
   EXPECT_TRUE(audioLog().empty());
+}
+
+// The real device is probed in a child process, so the tests' own audio stays untouched.
+// Without a sound card the sound system below the audio library writes a screenful of
+// complaints while it looks for one; only the game's own notice may reach the terminal.
+TEST(AudioProbe, OnlyTheGamesNoticeReachesStandardError) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(2);
+    setAudioMode(AudioMode::Real);
+    const bool real = audioMode() == AudioMode::Real;
+    std::cerr.flush();
+    ::_exit(real ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  const std::string printed = readFile("stderr.txt");
+  if (WEXITSTATUS(status) == 0) {
+    EXPECT_EQ(printed, "");
+  } else {
+    EXPECT_EQ(printed, "No audio device could be opened: the game runs without sound.\n");
+  }
 }
 
 }  // namespace

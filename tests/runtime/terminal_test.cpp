@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 
 #include "runtime/jumps.h"
 #include "runtime/print_stream.h"
@@ -181,6 +182,56 @@ TEST_F(TerminalTest, ScreenshotTakesTheFirstFreeNumber) {
   EXPECT_GT(std::filesystem::file_size("Screenshots/Screenshot1.png"), 8u);
   terminal.takeScreenshot();
   EXPECT_TRUE(std::filesystem::exists("Screenshots/Screenshot3.png"));
+}
+
+TEST_F(TerminalTest, ScreenshotNumbersGoOnAfterTheLastOneTaken) {
+  terminal.takeScreenshot();
+  terminal.takeScreenshot();
+  std::filesystem::remove("Screenshots/Screenshot0.png");
+  terminal.takeScreenshot();
+  EXPECT_FALSE(std::filesystem::exists("Screenshots/Screenshot0.png"));
+  EXPECT_TRUE(std::filesystem::exists("Screenshots/Screenshot2.png"));
+}
+
+// The window is drawn again only when some cell changed, the last cell included, and the
+// copy it shows matches the console cell for cell, colours too.
+TEST_F(TerminalTest, RefreshDrawsOnlyWhenACellChanged) {
+  out() << "first";
+  terminal.refresh();
+  const int drawn = device->presents;
+  terminal.refresh();
+  EXPECT_EQ(device->presents, drawn);
+  setTextColor(12);
+  terminal.printText(79, 24, "#");
+  setTextColor(15);
+  terminal.refresh();
+  EXPECT_EQ(device->presents, drawn + 1);
+  for (int y = 0; y < Terminal::kRows; ++y) {
+    for (int x = 0; x < Terminal::kColumns; ++x) {
+      const TCOD_ConsoleTile& shown = terminal.shown().tiles[y * Terminal::kColumns + x];
+      ASSERT_TRUE(shown == terminal.cell(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(terminal.shownRow(24).back(), '#');
+  EXPECT_EQ(terminal.cell(79, 24).fg.r, 255);  // red
+  EXPECT_EQ(terminal.cell(79, 24).fg.g, 0);
+  runConsoleCommand("CLS");
+  EXPECT_EQ(terminal.shownRow(0), std::string(Terminal::kColumns, ' '));
+  EXPECT_EQ(terminal.cellRow(24), std::string(Terminal::kColumns, ' '));
+}
+
+// Each print has a stream of its own, even while another is still being built, and a stream
+// used before starts empty and in the default format.
+TEST_F(TerminalTest, PrintsInsidePrintsAndReusedStreams) {
+  const auto printsItself = [] {
+    out() << "inner ";
+    return std::string("value");
+  };
+  out() << "outer " << printsItself() << "\n";
+  EXPECT_EQ(row(0), "inner outer value");
+  out() << std::hex << 255 << " " << std::setprecision(2) << 3.14159 << std::setw(4) << 7;
+  out() << " " << 255 << " " << 3.14159 << "\n";
+  EXPECT_EQ(row(1), "ff 3.1   7 255 3.14159");
 }
 
 TEST_F(TerminalTest, ClosingTheWindowEndsTheProgramFromAWaitOrAPoll) {

@@ -177,6 +177,23 @@ TEST_F(HubTest, MuteIsSavedByTheNextPass) {
   EXPECT_EQ(soundEffectsOff, 1);
 }
 
+// A save written again is a new file put in place of the old one, so a second name linked to
+// the file shows whether a pass wrote it.
+TEST_F(HubTest, PassesWriteTheMainSaveOnlyWhenItsTextChanges) {
+  namespace fs = std::filesystem;
+  play("\n");
+  ASSERT_TRUE(fs::exists(kMainSavePath));
+  fs::create_hard_link(kMainSavePath, "Data/same-file");
+  play("\n\nnothing\n");
+  EXPECT_EQ(fs::hard_link_count(kMainSavePath), 2u);
+  play("mute\n");
+  EXPECT_EQ(fs::hard_link_count(kMainSavePath), 1u);
+  EXPECT_FALSE(fs::exists(std::string(kMainSavePath) + ".tmp"));
+  musicOff = 0;
+  loadMainFile();
+  EXPECT_EQ(musicOff, 1);
+}
+
 TEST_F(HubTest, JumpsBackKeepTheEntryCount) {
   const int entries = hubEntryCount;
   play("\n\n\n");
