@@ -194,7 +194,7 @@ TEST_F(BattleCommands, DeveloperWordsStayBehindTheirGate) {
 TEST_F(BattleCommands, TheReferencePagesCostTheTurnAndTheCombo) {
   comboCount = 5;
   attackCounter = 2;
-  keys("  ");  // the two pages
+  keys("    ");  // three affix screens and the status page
   upkeepDice();
   command("?");
   EXPECT_EQ(printed().front(), "> You have finished browsing the reference screen!");
