@@ -4,16 +4,21 @@
 #include <string>
 
 #include "front/build_info.h"
+#include "manual/game_manual.h"
 #include "progression/character_header.h"
+#include "progression/detailed_page.h"
+#include "progression/guardian_mode.h"
+#include "progression/masteries.h"
+#include "progression/point_screens.h"
 #include "progression/print_pieces.h"
 #include "progression/status_panel.h"
-#include "runtime/typed_words.h"
 #include "runtime/audio.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
-#include "runtime/layout.h"
+#include "runtime/typed_words.h"
 #include "state/abilities.h"
 #include "state/account.h"
 #include "state/battle_state.h"
@@ -109,10 +114,7 @@ void printCharacterBlock() {
   out() << ">";
 }
 
-// A page that is not in the game yet answers like a word the screen does not know.
-void refusePageNotBuilt() {
-  effectChannel.playEffect("GINo", soundEffectsOff);
-}
+int characterScreenDepth = 0;
 
 struct InventoryRow {
   const char* label;
@@ -232,7 +234,15 @@ void showInventory() {
   } while (!showInventoryPageTwo());
 }
 
+void returnToCharacterScreen() {
+  if (characterScreenDepth == 0) showCharacterScreen();
+}
+
 void showCharacterScreen() {
+  struct DepthGuard {
+    DepthGuard() { ++characterScreenDepth; }
+    ~DepthGuard() { --characterScreenDepth; }
+  } guard;
   for (;;) {
     playTownMusic();
     cameFromCharacterScreen = 1;
@@ -248,11 +258,22 @@ void showCharacterScreen() {
       showInventory();
     } else if (word == "a" || word == "A") {
       jumpToHub();
-    } else if (word == "1" || word == "c" || word == "C" || (word == "3" && statPoints > 0) ||
-               (word == "4" && passiveSkillPoints > 0) || (word == "5" && masteryPoints > 0) ||
-               ((word == "t" || word == "T") && guardianOwned == 1)) {
-      // The manual, the detailed page, the point pages and the Guardian page.
-      refusePageNotBuilt();
+    } else if (word == "1") {
+      manualViewed = 1;
+      showGameManual();
+    } else if (word == "c" || word == "C") {
+      characterInfoViewed = 1;
+      showDetailedCharacterPage();
+    } else if (word == "3" && statPoints > 0) {
+      // The stat page hands straight back at level 1; the player then lands in the hub.
+      if (playerLevel == 1) jumpToHub();
+      assignStatPoints();
+    } else if (word == "4" && passiveSkillPoints > 0) {
+      assignPassivePoints();
+    } else if (word == "5" && masteryPoints > 0) {
+      assignMasteryPoints();
+    } else if ((word == "t" || word == "T") && guardianOwned == 1) {
+      chooseGuardianMode();
     }
   }
 }

@@ -9,5 +9,9 @@ extern double characterScreenVisited;
 // The player's own page in town: progress line, menu, inventory. Never returns: it leaves
 // by a jump to the hub.
 [[noreturn]] void showCharacterScreen();
+// The way back from the pages the character screen opens: when the screen is open below,
+// return to it (it shows itself again), else open it anew. Keeps the stack flat however
+// often the pages are visited.
+void returnToCharacterScreen();
 // The two-page inventory listing; returns when the player goes back.
 void showInventory();

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "progression/print_pieces.h"
-#include "runtime/print_stream.h"
 #include "runtime/layout.h"
+#include "runtime/print_stream.h"
 #include "state/character.h"
 #include "state/save_lines.h"
 #include "state/session.h"

@@ -1,5 +1,6 @@
 #include "progression/unlocks.h"
 
+#include "progression/mantra_heal_perks.h"
 #include "runtime/banners.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"
@@ -52,6 +53,7 @@ struct AbilityUnlock {
   Notice notices[2];
   int noticeCount;
   const char* afterSave;
+  void (*ownScreen)();  // an unlock with a choice screen of its own, which sets and saves
 };
 
 const AbilityUnlock kAbilities[] = {
@@ -62,36 +64,43 @@ const AbilityUnlock kAbilities[] = {
       {"You have unlocked a new ability: Barrier!",
        "Barrier stacks will INCREASE Riposte's damage!", 0}},
      2,
+     nullptr,
      nullptr},
     {15,
      &chronoCaptureUnlocked,
      {{"You have unlocked two new abilities: Chrono Capture + Time Retrieval!",
        "Running a bit late? Capture and rewind time with this mystical ability.", 500}},
      1,
+     nullptr,
      nullptr},
+    {20, &mantraUnlocked, {}, 0, nullptr, unlockMantra},
     {20,
      &freezingSwapUnlocked,
      {{"You have unlocked a new ability: Freezing Swap!",
        "This will SWAP your skills--will FREEZE enemies on the first cast as well.", 500}},
      1,
+     nullptr,
      nullptr},
     {25,
      &sacrificeUnlocked,
      {{"You have unlocked two new abilities: Sacrifice + Bloodthrust!",
        "Give enemies the taste of their own blood with these two abilities.", 500}},
      1,
-     "Crafting Kits have been UNLOCKED for your crafting pleasure!"},
+     "Crafting Kits have been UNLOCKED for your crafting pleasure!",
+     nullptr},
     {30,
      &manaEmbraceUnlocked,
      {{"You have unlocked two new abilities: Mana Embrace + Mana Expunge!",
        "Whether you're hugging or vomiting mana, it'll make your enemies weep.", 500}},
      1,
-     "Ranked Matchmaking has been UNLOCKED for your competitive pleasure!"},
+     "Ranked Matchmaking has been UNLOCKED for your competitive pleasure!",
+     nullptr},
     {35,
      &adrenalSmashUnlocked,
      {{"You have unlocked a new ability: Adrenal Smash!",
        "Smash through GUARDING opponents using your new adrenal glands.", 500}},
      1,
+     nullptr,
      nullptr},
 };
 
@@ -114,6 +123,10 @@ void show(const Notice& notice) {
 
 void grantAbility(const AbilityUnlock& unlock) {
   if (playerLevel < unlock.level || *unlock.flag != 0) return;
+  if (unlock.ownScreen != nullptr) {
+    unlock.ownScreen();
+    return;
+  }
   stopAndForgetMusic();
   for (int i = 0; i < unlock.noticeCount; ++i) show(unlock.notices[i]);
   *unlock.flag = 1;
@@ -161,7 +174,6 @@ void checkUnlocks() {
     riposteUnlocked = 1;
     saveCharacterFile();
   }
-  // The level-20 Mantra comes with its own choice screen, in the order of the table.
   for (const AbilityUnlock& unlock : kAbilities) grantAbility(unlock);
 }
 

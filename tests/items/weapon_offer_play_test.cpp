@@ -169,8 +169,12 @@ TEST_F(WeaponOfferPlay, ASurvivalCharactersFirstWeaponUnlocksEverything) {
   gameModeCode = "3";
   for (double* flag : {&chainStarterUsed1, &chainLinkerUsed2}) *flag = 1;
   startWeapon(25);
-  keys("e\n" + kManyKeys);
+  // The offer's pauses, then the Mantra, the Guardian's mode and the heal perk are chosen.
+  keys("e\n" + kManyKeys + "\n1\n2\n3\n");
   EXPECT_EQ(runUntilJump(offerWeapon), "hub");
+  EXPECT_EQ(mantraType, "Reckoning");
+  EXPECT_EQ(guardianChoice, 2);
+  EXPECT_EQ(healPerk, "Aether Grasp");
   for (double flag : {guardianOwned, riposteUnlocked, barrierUnlocked, chronoCaptureUnlocked,
                       mantraUnlocked, sacrificeUnlocked, manaEmbraceUnlocked, adrenalSmashUnlocked,
                       freezingSwapUnlocked, ultUnlocked})

@@ -142,21 +142,67 @@ TEST_F(CharacterScreen, EveryClassShowsItsPlayTimeTheBattlemageToo) {
   EXPECT_EQ(row(15).substr(row(15).size() - 8), "[3h 15m]");
 }
 
-TEST_F(CharacterScreen, PointRowsAndUnbuiltPages) {
+TEST_F(CharacterScreen, PointRowsShowTheirCounts) {
   statPoints = 4;
   passiveSkillPoints = 1;
   masteryPoints = 2.5;
   guardianOwned = 1;
-  const auto screens = play("3\n4\n5\nt\nT\nc more words\nC\n1\n");
-  ASSERT_EQ(screens.size(), 9u);
+  const auto screens = play("");
+  ASSERT_EQ(screens.size(), 1u);
   const auto& s = screens[0];
   EXPECT_EQ(s[18], " [2] Inventory" + std::string(44, ' ') + "[T] Toggle Guardian");
   EXPECT_EQ(s[19], " [3] Assign Stats   [4]");
   EXPECT_EQ(s[20], " [4] Assign Skills  [1]");
   EXPECT_EQ(s[21], " [5] Assign Mastery [2.5]");
-  EXPECT_EQ(effectCount("GINo"), 8u);
-  EXPECT_EQ(characterScreenFlagA, 0);
-  EXPECT_EQ(characterScreenFlagB, 0);
+}
+
+TEST_F(CharacterScreen, EveryKeyOpensItsPageAndComesBack) {
+  playerLevel = 3;
+  statPoints = 4;
+  passiveSkillPoints = 1;
+  masteryPoints = 2;
+  guardianOwned = 1;
+  // Stat, passive and mastery pages left for later; the Guardian's mode 2 and its
+  // confirmation; the four detailed screens (the Ranger's perks take two); the manual.
+  const auto screens = play("3\nA\n4\nA\n5\nA\nt\n2\nkc\nkkkkk1\n");
+  auto showing = [&](const std::string& text) {
+    int count = 0;
+    for (const auto& screen : screens) {
+      for (const auto& line : screen) count += line.find(text) != std::string::npos;
+    }
+    return count;
+  };
+  EXPECT_GE(showing("STAT POINTS left to assign."), 1);
+  EXPECT_GE(showing("PASSIVE SKILL POINT left to assign."), 1);
+  EXPECT_GE(showing("MASTERY POINTS left to assign."), 1);
+  EXPECT_GE(showing("  Toggle Guardian Mode:"), 1);
+  EXPECT_GE(showing("> Mode switch complete."), 1);
+  EXPECT_GE(showing("[RES]          :          [BRO]"), 1);
+  EXPECT_GE(showing("] Range Mastery [Bow/Crossbow]"), 1);
+  EXPECT_EQ(guardianChoice, 2);
+  EXPECT_EQ(characterScreenFlagA, 1);
+  EXPECT_EQ(characterScreenFlagB, 1);
+  EXPECT_EQ(statPoints, 4);
+  // Every page came back to the character screen: it was drawn again after each.
+  EXPECT_EQ(showing("  CHARACTER: "), 7);
+}
+
+TEST_F(CharacterScreen, AThousandVisitsOfAPageKeepTheStackFlat) {
+  playerLevel = 3;
+  statPoints = 1;
+  std::string script;
+  for (int i = 0; i < 1000; ++i) script += "3\nA\n";
+  keys(script + "a\n");
+  EXPECT_THROW(showCharacterScreen(), HubJump);
+  EXPECT_EQ(statPoints, 1);
+}
+
+TEST_F(CharacterScreen, TheStatKeyAtLevelOneLandsInTheHub) {
+  playerLevel = 1;
+  statPoints = 4;
+  keys("3\n");
+  EXPECT_THROW(showCharacterScreen(), HubJump);
+  EXPECT_EQ(statPoints, 4);
 }
 
 TEST_F(CharacterScreen, KeysWithoutTheirConditionOnlyShowTheScreenAgain) {

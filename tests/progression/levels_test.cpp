@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "progression_test_support.h"
 #include "state/character_file.h"
@@ -73,8 +74,19 @@ TEST(LevelLadder, ANewCharacterClimbsTheWholeLadderInsideThe32BitRange) {
 
 class LevelUp : public ProgressionTest {
  protected:
-  // Enough key presses for `levels` level-up screens.
-  void pressFor(int levels) { keys(std::string(levels, 'x')); }
+  // The keys of a level-up: its screen, then the stat, passive and mastery pages each left
+  // for later ("A"); the mastery page then goes back to the hub.
+  static constexpr const char* kOneLevel = "xA\nA\nA\n";
+  void pressFor(int levels) {
+    for (int i = 0; i < levels; ++i) keys(kOneLevel);
+  }
+  // Runs a level-up step; a level-up ends by landing in the hub.
+  static void rise(void (*step)()) {
+    try {
+      step();
+    } catch (const HubJump&) {
+    }
+  }
 };
 
 TEST_F(LevelUp, TheCheckNeedsTheThresholdAndStopsAt300) {
@@ -93,7 +105,7 @@ TEST_F(LevelUp, TheCheckNeedsTheThresholdAndStopsAt300) {
     playerExp = c.exp;
     expForNextLevel = c.threshold;
     if (c.levels) pressFor(1);
-    checkLevelUp();
+    rise(checkLevelUp);
     EXPECT_EQ(playerLevel, c.levels ? c.level + 1 : c.level) << c.level << " " << c.exp;
     EXPECT_EQ(device->keysLeft(), 0u);
   }
@@ -108,7 +120,7 @@ TEST_F(LevelUp, ExperienceForSeveralLevelsGivesOneLevelPerCall) {
       {5, 768, 288, 20}, {5, 768, 288, 20},
   };
   for (const auto& row : expected) {
-    checkLevelUp();
+    rise(checkLevelUp);
     EXPECT_EQ(playerLevel, row[0]);
     EXPECT_EQ(expForNextLevel, row[1]);
     EXPECT_EQ(levelExpSpan, row[2]);
@@ -116,14 +128,14 @@ TEST_F(LevelUp, ExperienceForSeveralLevelsGivesOneLevelPerCall) {
     EXPECT_EQ(playerExp, 500);
   }
   EXPECT_EQ(prevLevelExp, 480);
-  EXPECT_EQ(device->keysLeft(), 1u);  // the fifth call showed no screen
+  EXPECT_EQ(device->keysLeft(), std::string(kOneLevel).size());  // the fifth showed nothing
 }
 
 TEST_F(LevelUp, TheSurplusStartsTheNewLevelAndLifetimeCountsItOnce) {
   gainExp(75);
   ASSERT_EQ(lifetimeExp, 75);
   pressFor(1);
-  checkLevelUp();
+  rise(checkLevelUp);
   EXPECT_EQ(playerLevel, 2);
   EXPECT_EQ(playerExp, 75);
   EXPECT_EQ(levelExpProgress, 15);
@@ -137,12 +149,12 @@ TEST_F(LevelUp, ReachingTheLastLevel) {
   expForNextLevel = 55327934;
   playerExp = 55327934;
   pressFor(1);
-  checkLevelUp();
+  rise(checkLevelUp);
   EXPECT_EQ(playerLevel, 300);
   EXPECT_EQ(expForNextLevel, 57331223);
   EXPECT_EQ(levelExpSpan, 3289 + 2000000);
   playerExp = 1e12;
-  checkLevelUp();
+  rise(checkLevelUp);
   EXPECT_EQ(playerLevel, 300);
 }
 
@@ -164,7 +176,7 @@ TEST_F(LevelUp, GrantsPointsAHealChargeAndFullHealth) {
     playerMp = 0;
     playerExp = expForNextLevel = 1000;
     pressFor(1);
-    levelUp();
+    rise(levelUp);
     EXPECT_EQ(healCharges, c.healChargesAfter) << c.fromLevel;
     EXPECT_EQ(statPoints, 5);
     EXPECT_EQ(passiveSkillPoints, 3);
@@ -176,19 +188,20 @@ TEST_F(LevelUp, GrantsPointsAHealChargeAndFullHealth) {
 
 TEST_F(LevelUp, AWizardGrowsInMindAndLosesAPercentOfHealth) {
   className = "Wizard";
-  vitality = 0;
+  vitality = 1;  // the pages after the level-up raise a Vitality of 0 to 1
+  healthPerVitality = 0;
   bonusMaxHp = 1250;
   recomputeMaxHp();
-  ASSERT_EQ(playerMaxHp, 1250);
+  ASSERT_EQ(playerMaxHp, 1252);
   playerHp = 100;
   pressFor(1);
-  levelUp();
+  rise(levelUp);
   EXPECT_EQ(intelligence, 12);
   EXPECT_EQ(playerMaxMp, 62);
   EXPECT_EQ(playerMp, 62);
   EXPECT_EQ(maxHpPenalty, 12);
-  EXPECT_EQ(playerMaxHp, 1238);
-  EXPECT_EQ(playerHp, 1238);
+  EXPECT_EQ(playerMaxHp, 1240);
+  EXPECT_EQ(playerHp, 1240);
 }
 
 TEST_F(LevelUp, FanfareOnLevelTwoAndEveryFifthLevel) {
@@ -202,25 +215,29 @@ TEST_F(LevelUp, FanfareOnLevelTwoAndEveryFifthLevel) {
   for (const Case& c : cases) {
     playerLevel = c.reached - 1;
     pressFor(1);
-    levelUp();
+    rise(levelUp);
     EXPECT_EQ(musicChannel.currentTrack, c.track) << c.reached;
     EXPECT_TRUE(musicChannel.musicLooping);
   }
 }
 
 TEST_F(LevelUp, ShowsTheLevelUpScreenWithItsSounds) {
+  device->keepScreens();
   pressFor(1);
-  levelUp();
+  rise(levelUp);
+  std::vector<std::string> shown;
+  std::istringstream text(device->keptScreens().front());
+  for (std::string line; std::getline(text, line);) shown.push_back(line);
+  ASSERT_GE(shown.size(), 25u);
   const std::string frame = "+" + std::string(77, '-') + "+";
-  EXPECT_EQ(row(0), frame);
-  for (int y = 1; y <= 7; ++y) EXPECT_EQ(row(y), "") << y;
-  EXPECT_EQ(row(8), "              ___                          __     ___ ___");
-  EXPECT_EQ(row(11), "             |.  |___|_____| \\___/ |_____||__|   |.  |   ||   __|");
-  EXPECT_EQ(row(14), "             `-------'                           `-------'");
-  EXPECT_TRUE(colorIs(13, 14, 10));
-  for (int y = 15; y <= 22; ++y) EXPECT_EQ(row(y), "") << y;
-  EXPECT_EQ(row(23), frame);
-  EXPECT_EQ(row(24), " Press any key to continue...");
+  EXPECT_EQ(shown[0], frame);
+  for (int y = 1; y <= 7; ++y) EXPECT_EQ(shown[y], "") << y;
+  EXPECT_EQ(shown[8], "              ___                          __     ___ ___");
+  EXPECT_EQ(shown[11], "             |.  |___|_____| \\___/ |_____||__|   |.  |   ||   __|");
+  EXPECT_EQ(shown[14], "             `-------'                           `-------'");
+  for (int y = 15; y <= 22; ++y) EXPECT_EQ(shown[y], "") << y;
+  EXPECT_EQ(shown[23], frame);
+  EXPECT_EQ(shown[24], " Press any key to continue...");
   const auto& log = audioLog();
   const auto sfx = std::find_if(log.begin(), log.end(), [](const std::string& line) {
     return line.find("effect GILevelUpSFX") == 0;
@@ -236,7 +253,7 @@ TEST_F(LevelUp, BacksUpTheFilesAsTheyWereThenSavesTheNewLevel) {
   saveMainFile();
   saveCharacterFile();
   pressFor(1);
-  levelUp();
+  rise(levelUp);
   EXPECT_EQ(fileLevelLine("Backup/savefiler_korvane.dat"), "1");
   EXPECT_EQ(fileLevelLine("Data/savefiler_korvane.dat"), "2");
 }
