@@ -12,6 +12,7 @@
 #include "combat/guardian_turn.h"
 #include "combat/player_battle_state.h"
 #include "combat/skill_menu.h"
+#include "combat/tutorial_coach.h"
 #include "enemies/current_enemy.h"
 #include "enemies/monster_art.h"
 #include "progression/death.h"
@@ -100,7 +101,10 @@ void runBattlePass() {
     handlePlayerDeath();
   }
   // The Guardian's turn and Automatic Combat leave the command " " or their choice.
-  if (guardianFights()) {
+  if (tutorialOn == 1 && enemyName == "Blue Slime") {
+    showTutorialChainPanel();
+    readBattleCommand();
+  } else if (guardianFights()) {
     runGuardianTurn();
   } else if (automaticCombatOn == 1) {
     showSkillMenu();

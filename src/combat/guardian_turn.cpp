@@ -43,14 +43,6 @@ static_assert(std::size(kOrbRows) == 10);
 // The orb's rows fill 78 columns, blanks included.
 constexpr std::size_t kOrbWidth = 78;
 
-// The Guardian tires: each of its turns costs half an energy (a quarter for each of the
-// turn's two upkeeps), and below 1 it leaves the fight to the player. This stands in for
-// the battle upkeep's own drain and goes once that drain is in.
-void tireGuardian() {
-  guardianEnergy -= 0.5;
-  if (guardianEnergy < 1) guardianActive = 0;
-}
-
 }  // namespace
 
 void attackWithGuardian() {
@@ -89,7 +81,6 @@ void runGuardianTurn() {
   updateStatusPanel();
   drawOrbArt();
   delay(500);
-  tireGuardian();
 }
 
 void summonGuardian() {
