@@ -1,10 +1,17 @@
 #include "combat/battle_upkeep.h"
 
+#include "combat/affix_effects.h"
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
 #include "combat/enemy_battle_line.h"
 #include "combat/exchange_rules.h"
+#include "combat/on_hit_effects.h"
 #include "combat/player_battle_state.h"
+#include "combat/player_turn_effects.h"
+#include "combat/prefix_effects.h"
+#include "combat/race_passives.h"
+#include "combat/status_ticks.h"
+#include "combat/tutorial_coach.h"
 #include "enemies/current_enemy.h"
 #include "runtime/delays.h"
 #include "state/abilities.h"
@@ -18,26 +25,38 @@ void countDown(double& timer) {
 }
 }  // namespace
 
-// The mercenary, race, talent, garb, prefix, affix, status and meter rules of the pass
-// take their places between these steps as they arrive; the order of the steps here is
-// the order of the whole pass.
+// Many rules read what earlier rules of the same pass changed (HP, lastRoll, damageRoll, the
+// bleed counters), so the order below is the order of the game.
 void runBattleUpkeep() {
   inBattle = 1;
   computeHpThresholds();
   if (enemyHp <= 1) enemyDefeated = 1;
   applyLunaticEnemyBoost();
   if (enemyStun > 0 || enemyFreeze > 0) enemyConfuse = 0;
-
+  applyMercenaryPerks();
+  applyUnstableAndOnusWeapon();
+  applyRacePassivesA();
+  applyCharmAndWeaponPrefixes();
   clampPlayerHp();
   clampEnemyHp();
-
+  applyDelayedStrikes();
+  applyAffixesGroupA();
+  applyRacePassivesB();
+  applyTalents();
+  applyBleedImmunity();
+  applyGarbs();
   countDownBattleTimers();
+  applyCursedWeapon();
   applyTrainingDummy();
   computeComboMultiplier();
   moveEnemyCloser();
   if (godMode == 1) playerHp = playerMaxHp;
+  applyDivineRelic();
+  applyAffixesGroupB();
+  applyClassPerks();
+  applyBuffsAndAttackCounter();
+  applyGuardianRefill();
 
-  if (guardianActive == 1) playerHp = playerMaxHp;
   // The enemy's coming hit, the player's damage roll and the dodge flags for its turn.
   enemyHitBonus = 0;
   computeEnemyHitDamage();
@@ -45,15 +64,28 @@ void runBattleUpkeep() {
   rollPlayerDamage();
   rollDodge();
 
+  applyAffixesGroupC();
+  applyGuardianTurn();
+  applyTitleMoves();
+  if (attackedThisTurn == 1) applyOnHitEffects();
   lastPlayerDamage = 0;
   previousEnemyHitDamage = lastEnemyHitDamage;
   lastEnemyHitDamage = 0;
   if (enemyName == "Blue Slime") blueSlimeFight = 1;
-
+  applyPrefixesGroupB();
   if (enemyMark > 3) enemyMark = 3;
   if (guardianEnergy > 10) guardianEnergy = 10;
-
+  applyHunterAndGuardianEnergy();
+  applyPassiveTreeProcs();
+  fillDivinationAndLaceration();
+  applyStunClearsShock();
+  rollPaladinBlock();
+  tickStatusesAndMeters();
+  applyRacePassivesC();
+  tickBurnAndBleed();
+  runTutorialCoach();
   if (enemyMp < 0) enemyMp = 0;
+  applyAffixLevels();
   rollEnemyGuard();
   chooseEnemyHpBar();
   printEnemyBattleLine();

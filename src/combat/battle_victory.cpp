@@ -42,7 +42,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "state/world_clock.h"
-#include "story/act_endings.h"
+#include "story/act_completion.h"
 #include "story/boss_aftermath.h"
 
 namespace {

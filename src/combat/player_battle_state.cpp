@@ -34,6 +34,7 @@ double& thornedArmorState = thornguardCounter;
 double& lockMeter = translocationCounter;
 
 double& icyRitualDone = freezeRitualDone;
+std::int32_t ravageUnlocked = 0;
 
 std::string enemyHpBar;
 std::string distanceGlyph;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The battle values of the loop, the chain attacks, the upkeep and the battle line that the
@@ -48,6 +49,9 @@ extern double& lockMeter;              // the LOCK meter (translocationCounter)
 
 // The player side.
 extern double& icyRitualDone;  // the first swap of the fight froze the enemy (freezeRitualDone)
+// 1 once Riposte's Ravage form was learned: a marked enemy bleeds twice as hard.
+extern std::int32_t ravageUnlocked;
+// 1 once Riposte's Ravage form was learned: a marked enemy bleeds twice as hard.
 
 // The battle line.
 extern std::string enemyHpBar;     // kept until the next pass

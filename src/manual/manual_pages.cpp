@@ -1,24 +1,17 @@
 #include "manual/manual_pages.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
+#include "manual/page_layout.h"
+#include "manual/reference_pages.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 
 namespace {
-
-void printBlankRows(int count) {
-  for (int i = 0; i < count; ++i) out() << "\n";
-}
-
-// Every page ends on row 24 with the key wait, then leaves a clear screen in white.
-void finishPage() {
-  pauseForKey();
-  runConsoleCommand("CLS");
-}
 
 constexpr const char* kBodyTypeRows[] = {
     "Tiny     : +1 Dexterity, -1 Strength.", "Thin     : +1 Dexterity, -1 Vitality.",
@@ -27,38 +20,112 @@ constexpr const char* kBodyTypeRows[] = {
 };
 static_assert(std::size(kBodyTypeRows) == 5);
 
-}  // namespace
+struct Section {
+  const char* heading;
+  std::initializer_list<const char*> rows;
+};
 
-void showBodyTypesPage() {
-  printBlankRows(2);
-  setTextColor(10);
-  printCentered("Body Types");
-  setTextColor(15);
-  printBlankRows(1);
-  for (const char* row : kBodyTypeRows) printCentered(row);
-  printBlankRows(15);
-  finishPage();
+// Sections each after an empty row; the first screen's heading row takes the place of the
+// first empty row's predecessor, so callers print their own top rows.
+void printSections(std::initializer_list<Section> sections) {
+  bool first = true;
+  for (const Section& section : sections) {
+    if (!first) pageBlank();
+    first = false;
+    pageRow(10, section.heading);
+    for (const char* row : section.rows) pageRow(15, row);
+  }
 }
 
-void showAugmentsPage() {
+}  // namespace
+
+void showMiscPage() {
+  pageBlank();
+  pageRow(10, "                                       Misc               ");
+  pageBlank();
+  printSections({
+      {"    Crafting Kits",
+       {"     - Crafting kits will usually craft an item with very nice stats."}},
+      {"    X-Orbs", {"     - These orbs will grant you +33% EXP to next level."}},
+      {"    Salvaging", {"     - Salvaging weapons will result in weapon scraps."}},
+      {"    Upgrading your tavern will allow you to buy cheaper beer.",
+       {"     - Increases maximum occupancy and popularity.",
+        "     - Allows you to stock more beer."}},
+      {"    Shared Stash",
+       {"     - Allows for the deposit and withdrawal of silver keys.",
+        "     - Any character can withdraw and deposit.",
+        "     - Gift boxes can also be managed here."}},
+  });
+  finishPageScreen();
+
+  pageBlank(2);
+  printSections({
+      {"    Gift Boxes ",
+       {"     - When serving or entertaining patrons, some may leave a gift.",
+        "     - Your stash can only hold a maximum of SIX gifts.",
+        "     - Any character can open up Gift Boxes, so check your stash often!"}},
+      {"    General Stat Details (Without Class-Specific Bonuses)",
+       {"     - VIT: Vitality, increases health.", "     - STR: Strength, increases damage.",
+        "     - INT: Intelligence, increases magic.", "     - DEX: Dexterity, increases critical.",
+        "     - WIS: Wisdom, increases HP and MP regen."}},
+      {"    Guardian",
+       {"     - Your Guardian will assist you in battle.",
+        "     - You may summon it when it's meter is full."}},
+      {"    Mysterious Artifact",
+       {"     - Nobody knows what these artifacts are. Very mysterious."}},
+  });
+  finishPageScreen();
+
+  pageBlank(2);
+  printSections({
+      {"    Mute and Unmute Commands",
+       {"     - \"mute\" will turn off all audio", "     - \"unmute\" will turn on all audio"}},
+      {"    In-Game Screenshots",
+       {"     - The F12 key will take a snapshot of the game.",
+        "     - It will automatically be saved in the Screenshots folder."}},
+      {"    Potato Weapons", {"     - Equipping these will grant you a +5% experience bonus."}},
+      {"    Backing up Save Files",
+       {"     - Files are located in the Data folder of the install directory.",
+        "     - Copy over the entire Data folder to your desired location."}},
+      {"    Weapon Masteries",
+       {"     - Re-spec your mastery points for a price in the Colosseum.",
+        "     - You will stop gaining mastery points past level 100."}},
+  });
+  finishPageScreen();
+
+  pageBlank(2);
+  printSections({
+      {"    Advanced Difficulties",
+       {"     - INFERNO   : Hard enemies, Bonus EXP/GOLD, +10% Drop Rate.",
+        "     - INFERNO+  : Very hard enemies, Bonus EXP/GOLD, +20% Drop Rate.",
+        "     - INFERNO++ : Extremely difficult, Bonus EXP/GOLD, +30% Drop Rate."}},
+      {"    Graveyard Folder",
+       {"     Upon getting slain in Classic/Lunatic mode, a file will be created.",
+        "     It holds your character's stats and various details of the life lost."}},
+      {"    Wisdom",
+       {"", "     MP regeneration from wisdom is currently capped at 33% of MAX MP."}},
+  });
+  finishPageScreen();
+}
+
+void showBodyTypesPage() {
+  pageBlank(2);
+  pageCentredHeading("Body Types");
+  pageBlank();
+  for (const char* row : kBodyTypeRows) printCentered(row);
+  finishPageScreen();
+}
+
+void showWallOfTextNotice() {
   runConsoleCommand("CLS");
-  printBlankRows(2);
-  setTextColor(10);
-  out() << "    Augments"
-        << "\n";
+  pageBlank(2);
+  setTextColor(12);
+  printCentered("Important: You are about to be shown a very important WALL OF TEXT.");
   setTextColor(15);
-  printBlankRows(1);
-  out() << "     - Augments allow for advanced customization of your character."
-        << "\n";
-  out() << "     - They are very rare, and can ONLY be found in Classic or Lunatic mode."
-        << "\n";
-  printBlankRows(1);
-  out() << "     - Your chances to find one will DOUBLE on Inferno Difficulty."
-        << "\n";
-  out() << "     - Your chances to find one will DOUBLE on Monster Power Level 5."
-        << "\n";
-  out() << "     - Your chances to find one will DOUBLE at Player Level 300."
-        << "\n";
-  printBlankRows(14);
-  finishPage();
+  pageBlank(21);
+  setTextColor(15);
+  pauseForKey();
+  setTextColor(15);
+  out() << "\n";
+  showUltRageMetersPage();
 }

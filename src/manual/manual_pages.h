@@ -1,7 +1,10 @@
 #pragma once
 
-// The manual page on the five body types and their attribute shifts. Ends with a key and a
-// clear, so the caller can draw its next screen at once.
+#include "manual/activity_pages.h"
+
+// Four screens of short sections on items, town services, stats, commands and difficulties.
+void showMiscPage();
+// The five body types and their attribute shifts; ends with a key and a clear.
 void showBodyTypesPage();
-// The manual page on augments: clears, shows how augments are found, waits and clears.
-void showAugmentsPage();
+// A one-row warning, then the ult/rage page, whose last screen stays for the caller to clear.
+void showWallOfTextNotice();

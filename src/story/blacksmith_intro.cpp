@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cinematics/story_player.h"
+#include "loot/soul_shards.h"
+#include "manual/wall_of_text.h"
 #include "runtime/banners.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
@@ -108,6 +111,36 @@ void showTutorialPages() {
        {" on the Character page."}},
       {{"> One more thing, you can type \"?\" during combat to view enemy affixes."}},
       {{"> I'm so sorry for breaking the fourth wall. It won't happen again."}}};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    showBlacksmithPage(pages[i], false, true);
+    // The fourth page promises the long scroll: the notice and its page come right after it.
+    if (i == 3) showWallOfTextNotice();
+  }
+}
+
+void showCampTour() {
+  const std::vector<std::vector<Piece>> pages = {
+      {{"> Now let me go ahead and show you around our camp. It's very Iron Age."}},
+      {{"> I love the "}, {"Market", true}, {" [W]. Cynthia sells many different items!"}},
+      {{"> Check out Lyssa's jugs at the "},
+       {"Tavern", true},
+       {" [D]. They're wonderfully fermented."}},
+      {{"> If you're up for it, the "}, {"Temple", true}, {" [E] is where you can burn things!"}},
+      {{"> Catch up on your reading--the "},
+       {"Library", true},
+       {" [Z] is where you can explore books!"}},
+      {{"> If you'd like to CRAFT your own items, head over to the "},
+       {"Campground", true},
+       {" [G]"}},
+      {{"> Also, the "},
+       {"Colosseum", true},
+       {" [F] is where you can test your might in brutal combat!"}},
+      {{"> You can also RESET your MASTERIES, among other things as well... Oh and..."}},
+      {{"> ...visit the "},
+       {"Keystones", true},
+       {" inside the Colosseum for "},
+       {"RANDOMIZED DUNGEONS", true},
+       {"!"}}};
   for (const auto& page : pages) showBlacksmithPage(page, false, true);
 }
 
@@ -152,4 +185,22 @@ void runBlacksmithIntro() {
   blacksmithStock1 = blacksmithStock2 = blacksmithStock3 = 1;
   saveCharacterFile();
   jumpToHub();
+}
+
+void runAct1Aftermath() {
+  playStoryText("Terminal/Text/Act1/terminalpost.dat");
+  townUnlocked = 1;
+  terminalDefeated = 1;
+  if (dialogueDisabled == 0) {
+    playSpeechTrack();
+    showBlacksmithPage(
+        {{"> Great job smashing up that terminal! I was worried for a second there."}}, true, true);
+    if (tutorialOn == 1) showCampTour();
+    showBlacksmithPage({{"> !!!"}}, false, true);
+    showBlacksmithPage(
+        {{"> ...uh oh! Bumbling boogaloons! Bandits are incoming! Ready your weapons!"}}, false,
+        true);
+  }
+  roseQuestState = 1;
+  giveSoulShard();
 }

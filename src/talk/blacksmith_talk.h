@@ -1,4 +1,4 @@
 #pragma once
 
-// Talking to the Blacksmith at his forge; returns when the player says goodbye ("a"/"A").
+// Talking to the Blacksmith at his forge; returns on "a" or "A" at the greeting screen.
 void talkToBlacksmith();

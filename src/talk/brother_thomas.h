@@ -1,5 +1,5 @@
 #pragma once
 
-// Brother Thomas, the temple's priest: his talk tree, which returns once the player
-// chooses "[A] Back".
+// Brother Thomas, the temple's priest: his talk tree, which returns on "a" or "A" at its
+// greeting screen.
 void talkToBrotherThomas();

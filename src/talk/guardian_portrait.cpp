@@ -1,32 +1,33 @@
 #include "talk/guardian_portrait.h"
 
 #include <iterator>
+#include <string>
 
 #include "pictures/picture_rows.h"
 
 namespace {
 
 // clang-format off
-// Three blank rows, then the Guardian's crystal ball on its stand.
-constexpr const char* kGuardianRows[] = {
-    "",
-    "",
-    "",
-    R"(                                 .-'''''-.)",
-    R"(                               .'  *   .  '.)",
-    R"(                              /  .    *   . \)",
-    R"(                              |  *   .   *  |)",
-    R"(                              \ .    *    . /)",
-    R"(                               '.   .   * .')",
-    R"(                                _'-.___.-'_)",
-    R"(                              /___/=====\___\)",
-    R"(                             [_______________])",
+// The crystal ball widens from its rim to 23 columns, glinting at the upper left, and rests
+// on a studded stand; every row is centred on column 39 and padded to 79 columns.
+constexpr const char* kBallRows[] = {
+    R"(                                    .-'''-.                                    )",
+    R"(                                  .'+ %    '.                                  )",
+    R"(                                / +#%   .     \                                )",
+    R"(                              / %##+      .     \                              )",
+    R"(                             |  +#%    .         |                             )",
+    R"(                            |   +    .         .  |                            )",
+    R"(                            \    .        .       /                            )",
+    R"(                            '-.___.-'''''''-.___.-'                            )",
+    R"(                           |===o000=========000o===|                           )",
 };
-static_assert(std::size(kGuardianRows) == 12);
+static_assert(std::size(kBallRows) == 9);
 // clang-format on
 
 }  // namespace
 
 void drawGuardianPortrait() {
-  pictures::printRows(kGuardianRows);
+  const std::string blank(79, ' ');
+  for (int i = 0; i < 3; ++i) pictures::printRow(blank);
+  pictures::printRows(kBallRows);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Johanna's talk tree at the campground; returns on "a" or "A" at its main prompt.
+// Johanna's talk tree at the campground; returns on "a" or "A" at its greeting screen.
 void talkToJohanna();

@@ -18,6 +18,10 @@ void playSpeechTrack() {
     musicChannel.playMusic(kVoices[voice - 1], true, musicOff);
     return;
   }
+  playDarkSpeechTrack();
+}
+
+void playDarkSpeechTrack() {
   rollD3();
   musicChannel.playMusic(kDarkVoices[static_cast<int>(lastRoll) - 1], true, musicOff);
 }

@@ -1,26 +1,35 @@
 #include "town/zone_keys.h"
 
+#include "activities/portal_opening.h"
 #include "bosses/act1_bosses.h"
 #include "enemies/battle_music.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
 #include "explore/walking_animation.h"
 #include "runtime/audio.h"
+#include "runtime/banners.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"
 #include "runtime/notices.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/sound_cues.h"
+#include "runtime/terminal.h"
 #include "state/abilities.h"
+#include "state/character_file.h"
 #include "state/hub_state.h"
+#include "state/inventory.h"
 #include "state/settings.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "story/blacksmith_intro.h"
+#include "talk/townsfolk_portraits.h"
 #include "town/walking.h"
 
 namespace {
+
+// Until the story player lands the gates go straight to their fights.
+void playStoryText(const char*) {}
 
 using Battle = void (*)();
 
@@ -66,6 +75,96 @@ void runActKey(const ActKey& key) {
   }
 }
 
+// Act 1's boss gates, blocks and portal, in the order the keys test them.
+void bossGate(const char* storyFile, Battle setUp) {
+  playHeavyFootstepsTransition();
+  playStoryText(storyFile);
+  playMiniBossMusic();
+  setUp();
+}
+
+// A sealed way on: the portal flickers, then the red banner and the reason in red.
+void showSealedWay(const char* reason) {
+  stopAndForgetMusic();
+  effectChannel.playEffect("GINo", soundEffectsOff);
+  playLongPortalOpening();
+  runConsoleCommand("CLS");
+  printFrameLine();
+  printRedBanner();
+  printFrameLine();
+  setTextColor(12);
+  out() << reason << "\n";
+  setTextColor(15);
+  printFrameLine();
+  pauseForKey();
+}
+
+void showGladiusPage(const char* line, bool withDelay) {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  out() << "                                    Gladius\n";
+  printFrameLine();
+  out() << "\n";
+  drawGladiusPortrait();
+  printFrameLine();
+  out() << line << "\n";
+  printFrameLine();
+  out() << "\n\n\n\n";
+  printFrameLine();
+  if (withDelay) delay(500);
+  pauseForKey();
+}
+
+// Zone 3 stays closed until the player has won in Gladius's arena.
+void showGladiusBlock() {
+  stopAndForgetMusic();
+  effectChannel.playEffect("GINo", soundEffectsOff);
+  showGladiusPage("> I'm not letting you leave until you've bested an enemy in my Arena.", true);
+  showGladiusPage("> Yes, I'm blocking your path with my enormous pecs. Deal with it.", false);
+  if (marketSilverKeyStock == 0) {
+    marketSilverKeyStock += 1;
+    showGladiusPage("> I've given the shopkeep a Silver Key to sell to you. Make it count.", false);
+  }
+}
+
+void runSilverKeyGate() {
+  if (mysticGuardianFought == 0 && silverKeys < 3) {
+    showSealedWay("  (This gate is locked with THREE locks. You'll need THREE Silver Keys.)  ");
+    return;
+  }
+  if (mysticGuardianFought == 0) {
+    showNotice("You have unlocked the gate with THREE silver keys!");
+    silverKeys -= 3;
+    playLongPortalOpening();
+    if (guardianGateUnlocked == 0) {
+      playHeavyFootstepsTransition();
+      playStoryText("Terminal/Text/Act1/guardianPre.dat");
+      guardianGateUnlocked = 1;
+      saveCharacterFile();
+    }
+  } else if (mysticGuardianFought != 1) {
+    return;
+  }
+  playMiniBossMusic();
+  startMysticGuardianBattle();
+}
+
+void runFallenPortal() {
+  if (chaosOrbs < 4) {
+    showSealedWay("  (Portal OFFLINE. It looks like you'll need FOUR Chaos Orbs to power it.)");
+    return;
+  }
+  if (fallenFought == 0) {
+    playHeavyFootstepsTransition();
+    playStoryText("Terminal/Text/Act1/fallenpre.dat");
+  } else if (fallenFought != 1) {
+    return;
+  }
+  playActBossMusic();
+  playLongPortalOpening();
+  startFallenBattle();
+}
+
 void runAct1Key(int key) {
   switch (key) {
     case 1:
@@ -82,24 +181,30 @@ void runAct1Key(int key) {
       return;
     case 2:
       if (zone1Victories < 5) return;
-      if (terminalDefeated == 0) return bossNotReady();
+      if (terminalDefeated == 0) {
+        return bossGate("Terminal/Text/Act1/terminalpre.dat", startTerminalBossBattle);
+      }
       return zoneStep(startZone2Battle);
     case 3:
       if (zone2Victories < 5) return;
-      if (doctorDefeated == 0) return bossNotReady();
+      if (doctorDefeated == 0) {
+        return bossGate("Terminal/Text/Act1/doctorpre.dat", startDoctorBattle);
+      }
       if (doctorDefeated != 1) return;
-      if (arenaRank < 2) return bossNotReady();
+      if (arenaRank < 2) return showGladiusBlock();
       return zoneStep(startZone3Battle);
     case 4:
       if (zone3Victories < 5) return;
-      if (reaperDefeated == 0) return bossNotReady();
+      if (reaperDefeated == 0) {
+        return bossGate("Terminal/Text/Act1/reaperpre.dat", startReaperBattle);
+      }
       return zoneStep(startZone4Battle);
     case 5:
       if (zone4Victories < 5) return;
-      return bossNotReady();
+      return runSilverKeyGate();
     case 6:
       if (mysticGuardianFought != 1) return;
-      return bossNotReady();
+      return runFallenPortal();
   }
 }
 

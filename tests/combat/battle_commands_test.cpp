@@ -23,8 +23,9 @@ class BattleCommands : public CombatTest {
     loadAllEffects();
     audioLog().clear();
   }
-  // The pass that ends an action: no drift, a damage roll of 0, no dodge, no block, no guard.
-  void upkeepDice() { dice({2, 0, 10, 100, 1}); }
+  // The pass that ends an action: no drift, a damage roll of 0, no dodge, no block, the
+  // charms' d20, no passive-tree proc, no guard.
+  void upkeepDice() { dice({2, 0, 10, 100, 1, 100, 1}); }
   void command(const std::string& word) {
     terminal.clear();
     terminal.row = terminal.column = 0;
@@ -193,7 +194,7 @@ TEST_F(BattleCommands, DeveloperWordsStayBehindTheirGate) {
 TEST_F(BattleCommands, TheReferencePagesCostTheTurnAndTheCombo) {
   comboCount = 5;
   attackCounter = 2;
-  keys("  ");  // the two pages
+  keys("    ");  // three affix screens and the status page
   upkeepDice();
   command("?");
   EXPECT_EQ(printed().front(), "> You have finished browsing the reference screen!");

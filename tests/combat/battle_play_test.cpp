@@ -16,6 +16,7 @@
 #include "state/account.h"
 #include "state/character_file.h"
 #include "state/main_save.h"
+#include "state/rules.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "state/world_clock.h"
@@ -236,7 +237,14 @@ TEST_F(WrongKeys, ThousandsOfWrongKeysNeverDeepenTheStack) {
   device = probe;
   terminal.open(std::move(owned), "test");
   // Seven wrong words and the resume answer, again and again.
-  EXPECT_EQ(playZone1Fight(" " + repeat(repeat("zz\n", 7) + "1\n", 500)), FightEnd::KeysRanOut);
+  // The fight must outlast the keys: thousands of passes of POISON would end it.
+  godMode = 1;
+  vitality *= 100;
+  recomputeMaxHp();
+  playerHp = playerMaxHp;
+  const FightEnd end = playZone1Fight(" " + repeat(repeat("zz\n", 7) + "1\n", 500));
+  godMode = 0;
+  EXPECT_EQ(end, FightEnd::KeysRanOut);
   EXPECT_GT(probe->waits, 3500 * 3);
   EXPECT_LT(probe->highest - probe->lowest, 64u * 1024u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "combat/enemy_battle_line.h"
@@ -12,19 +13,26 @@
 
 namespace {
 
-// The draws of a pass after the distance step: the damage roll (the attack total is 0), no
-// dodge, no block, then the guard roll.
+// The draws of a plain pass after the distance step: the damage roll (the attack total is
+// 0), no dodge, no block, the charms' d20, the passive-tree d100, then the guard roll.
 constexpr int kNoDodge = 10;
 constexpr int kNoBlock = 100;
+constexpr int kCharmD20 = 1;
+constexpr int kNoPassiveProc = 100;
 
 class Upkeep : public CombatTest {
  protected:
   void pass(int guardRoll = 1) {
-    dice({0, kNoDodge, kNoBlock, guardRoll});
+    affixTurnPeriod = 1000000;  // the periodic affixes stay out of these passes
+    dice({0, kNoDodge, kNoBlock, kCharmD20, kNoPassiveProc, guardRoll});
     runBattleUpkeep();
   }
-  void passWithDrift(int d3, int guardRoll = 1) {
-    dice({d3, 0, kNoDodge, kNoBlock, guardRoll});
+  // `ticks`: the status ticks' draws, between the passive-tree d100 and the guard roll.
+  void passWithDrift(int d3, int guardRoll = 1, std::initializer_list<int> ticks = {}) {
+    affixTurnPeriod = 1000000;
+    dice({d3, 0, kNoDodge, kNoBlock, kCharmD20, kNoPassiveProc});
+    dice(ticks);
+    dice({guardRoll});
     runBattleUpkeep();
   }
 };
@@ -78,7 +86,12 @@ TEST_F(Upkeep, GuardStartsOnlyOnTheFourthStepOfItsCycle) {
     enemyName = c.name;
     enemyShock = c.shock;
     enemyGuardDelay = c.delay;
-    passWithDrift(2, c.roll);
+    // A shocked enemy's SHOCK tick draws its d4 (no interrupt on a 1).
+    if (c.shock > 0) {
+      passWithDrift(2, c.roll, {1});
+    } else {
+      passWithDrift(2, c.roll);
+    }
     EXPECT_EQ(enemyGuarding, c.guarding) << c.cycle << " " << c.roll << " " << c.name;
     EXPECT_EQ(guardCycle, c.guarding == 1 ? 0 : (c.cycle + 1 >= 4 ? 0 : c.cycle + 1));
   }

@@ -151,7 +151,9 @@ TEST_F(Victory, AnActEndsOnceAndItsVictoryCountsNoBounty) {
   tavernJobActive = 1;
   tavernJobTarget = 5;
   fallenDefeated = 1;
-  EXPECT_EQ(play(), FightEnd::Hub);
+  // The victory box, then the act's two pages.
+  EXPECT_EQ(playBelowHub("   ", [] { runBattleVictory(); }), FightEnd::Hub);
+  EXPECT_EQ(device->keysLeft(), 0u);
   EXPECT_EQ(act1Complete, 1);
   EXPECT_EQ(tavernJobKills, 0);
 

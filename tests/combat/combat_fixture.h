@@ -8,6 +8,7 @@
 
 #include "combat/combat_dice.h"
 #include "combat/combat_state.h"
+#include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
 #include "runtime/delays.h"
 #include "runtime/random.h"
@@ -17,6 +18,8 @@
 #include "state/character.h"
 #include "state/equipment.h"
 #include "state/resets.h"
+#include "state/story.h"
+#include "state/town.h"
 #include "support/headless.h"
 #include "town/melee_weapon.h"
 
@@ -62,6 +65,15 @@ class CombatTest : public HeadlessTest {
     weaponType = "N/A";
     weaponPrefix = "Normal";
     weaponName = "Club";
+    charmPrefix = armorPrefix = shieldPrefix = "Empty";
+    factionTag = "[NEU]";
+    weaponFactionTag = "[BRO]";  // no faction bonus on hits
+    fatigue = 0;
+    lastPlayerDamage = 0;
+    passiveClassName = "null";
+    mercenaryRosterState = 0;
+    wardrobe1State = wardrobe2State = wardrobe3State = wardrobe4State = 0;
+    passiveMaxHpPoints = passiveAttackPoints = passiveMaxMpPoints = passiveArmorPoints = 0;
     armorWeight = "N/A";
     shieldBlock = 0;
     meleeWeapon = 1;
@@ -74,6 +86,8 @@ class CombatTest : public HeadlessTest {
     turnNumber = 5;
     avoidHealDivisor = 1;
     healCount = 1;
+    // A period no test reaches: the periodic affixes neither pulse nor roll a new period.
+    affixTurnPeriod = 1000000;
     terminal.clear();
     terminal.row = 0;
     terminal.column = 0;

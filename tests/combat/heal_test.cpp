@@ -286,7 +286,7 @@ TEST_F(Heal, KeysFourAndDollarHealAndEndTheAction) {
     playerMaxHp = 5000;
     playerHp = 1000;
     dice({50});
-    dice({2, 0, 10, 100, 1});  // the upkeep that ends the action
+    dice({2, 0, 10, 100, 1, 100, 1});  // the upkeep that ends the action
     dispatchBattleCommand(key);
     EXPECT_EQ(playerHp, 1928) << key;
     EXPECT_EQ(turnNumber, 6) << key;

@@ -49,9 +49,16 @@ class RepositionMove : public CombatTest {
   // The step of a wounded player: the d3 that would break the enemy's guard fails.
   void woundedStepDice() { dice({kStepD2, 1, kNoDodge, kNoBlock, kNoStepAvoid}); }
   void noFollowUpDice() { dice({kNoHitConfirm, kNoFocus}); }
-  // The pass that ends the action: no drift, a damage roll of 0, no dodge, no block, no
-  // guard.
-  void upkeepDice() { dice({2, 0, 10, 100, 1}); }
+  // The pass that ends the action: no drift, a damage roll of 0, no dodge, no block, the
+  // charms' d20, no passive-tree proc, no guard.
+  void upkeepDice() { dice({2, 0, 10, 100, 1, 100, 1}); }
+  // The same pass while `ticks` of the enemy's ENRAGED and CONFUSE tick down: a d4 each,
+  // of no effect, before the guard roll.
+  void tickingUpkeepDice(int ticks) {
+    dice({2, 0, 10, 100, 1, 100});
+    for (int i = 0; i < ticks; ++i) dice({1});
+    dice({1});
+  }
   // A whole plain Reposition.
   void plainDice() {
     stepDice();
@@ -120,9 +127,10 @@ TEST_F(RepositionMove, StepsBackAndCoolsTheEnemyDown) {
     double enragedAfter, exposeAfter;
   };
   const Case cases[] = {
-      {"None", 3, 3, 2, 2},
+      // The move cools ENRAGED by one, the upkeep's tick by one more.
+      {"None", 3, 3, 1, 2},
       {"None", 0, 1, 0, 0},
-      {"Assassin", 3, 3, 2, 1},
+      {"Assassin", 3, 3, 1, 1},
       {"Assassin", 0, 1, 0, 0},  // not below 0
   };
   for (const Case& c : cases) {
@@ -136,7 +144,7 @@ TEST_F(RepositionMove, StepsBackAndCoolsTheEnemyDown) {
     stepDice();
     if (className == "Assassin") dice({1});  // no confusion
     noFollowUpDice();
-    upkeepDice();
+    tickingUpkeepDice(c.enraged > 0 ? 1 : 0);
     useReposition();
     EXPECT_EQ(enemyEnraged, c.enragedAfter) << c.className << " " << c.enraged;
     EXPECT_EQ(playerExpose, c.exposeAfter) << c.className << " " << c.expose;
@@ -153,9 +161,9 @@ TEST_F(RepositionMove, AWoundKeepsTheEnemyAsItWasAndOpensNoFollowUp) {
   enemyEnraged = 3;
   playerExpose = 3;
   woundedStepDice();  // no follow-up die is drawn after it
-  upkeepDice();
+  tickingUpkeepDice(1);
   useReposition();
-  EXPECT_EQ(enemyEnraged, 3);
+  EXPECT_EQ(enemyEnraged, 2);  // only the upkeep's tick
   EXPECT_EQ(playerExpose, 3);
   EXPECT_EQ(enemyGuardDelay, 0);
   EXPECT_EQ(hitConfirmCharges + chargeReady + focusReady, 0);
@@ -245,19 +253,19 @@ TEST_F(RepositionMove, RacesClassesAndDisciplinesAddTheirOwnEffects) {
     double hp, mp, confuse, burn, echo, divisor;
   };
   // From 500 of 1000 HP, 100 of 200 MP, INT 50; every case restores 40 MP after its own
-  // effects.
+  // effects. CONFUSE and BURN are as the upkeep leaves them, one tick after the move.
   const Case cases[] = {
       {"None", "Krogg", "None", {}, 425, 140, 0, 0, 0, 1},
-      {"None", "Flammkin", "None", {1}, 500, 140, 0, 3, 0, 1},
+      {"None", "Flammkin", "None", {1}, 500, 140, 0, 2, 0, 1},
       {"None", "Flammkin", "None", {2}, 500, 140, 0, 0, 0, 1},
-      {"Assassin", "None", "None", {17}, 500, 140, 2, 0, 1, 1},
+      {"Assassin", "None", "None", {17}, 500, 140, 1, 0, 1, 1},
       {"Assassin", "None", "None", {16}, 500, 140, 0, 0, 1, 1},
-      {"None", "None", "Shadow", {5}, 500, 140, 2, 0, 0, 1},
+      {"None", "None", "Shadow", {5}, 500, 140, 1, 0, 0, 1},
       {"None", "None", "Shadow", {4}, 500, 140, 0, 0, 0, 1},
       {"None", "Wyspera", "None", {}, 500, 170, 0, 0, 0, 1},
       {"None", "Silian", "None", {}, 550, 140, 0, 0, 0, 1.2},
       // Every test stands on its own: all three of a Silian Assassin of the Shadow.
-      {"Assassin", "Silian", "Shadow", {20, 5}, 550, 140, 4, 0, 1, 1.2},
+      {"Assassin", "Silian", "Shadow", {20, 5}, 550, 140, 3, 0, 1, 1.2},
   };
   for (const Case& c : cases) {
     fresh();
@@ -269,7 +277,7 @@ TEST_F(RepositionMove, RacesClassesAndDisciplinesAddTheirOwnEffects) {
     stepDice();
     for (int face : c.faces) dice({face});
     noFollowUpDice();
-    upkeepDice();
+    tickingUpkeepDice(c.confuse > 0 ? 1 : 0);
     useReposition();
     const std::string who = std::string(c.className) + " " + c.race + " " + c.discipline;
     EXPECT_EQ(playerHp, c.hp) << who;
@@ -331,7 +339,7 @@ TEST_F(RepositionMove, AnEnsnaredPlayerCannotMove) {
   playerMp = 100;
   comboCount = 5;
   attackCounter = 2;
-  upkeepDice();  // nothing else is drawn
+  tickingUpkeepDice(1);  // nothing else is drawn
   useReposition();
   EXPECT_EQ(resultLine(), "> -- ABILITY HAS FAILED: CANNOT REPOSITION WHILE ENSNARED --");
   EXPECT_EQ(effects("GIncorrect"), 1);
@@ -343,7 +351,8 @@ TEST_F(RepositionMove, AnEnsnaredPlayerCannotMove) {
   EXPECT_EQ(assassinEchoReady, 0);
   EXPECT_EQ(comboCount, 0);
   EXPECT_EQ(attackCounter, 0);
-  EXPECT_EQ(turnNumber, 6);  // still the player's action
+  EXPECT_EQ(turnNumber, 6);    // still the player's action
+  EXPECT_EQ(enemyConfuse, 0);  // only the upkeep's tick
 }
 
 TEST_F(RepositionMove, AugmentsRefillOrConfuse) {
@@ -353,9 +362,10 @@ TEST_F(RepositionMove, AugmentsRefillOrConfuse) {
     double mpAfter, confuseAfter;
   };
   const Case cases[] = {
-      {4, 1, {}, 200, 1},  // Dark Effigy against a confused enemy: full, then the gain
+      // CONFUSE as the upkeep leaves it, one tick after the move.
+      {4, 1, {}, 200, 0},  // Dark Effigy against a confused enemy: full, then the gain
       {4, 0, {}, 50, 0},   // ... against a clear-headed one: only the gain
-      {6, 0, {3}, 50, 2},  // Gusty Trophy on a 3
+      {6, 0, {3}, 50, 1},  // Gusty Trophy on a 3
       {6, 0, {2}, 50, 0},
   };
   for (const Case& c : cases) {
@@ -366,7 +376,7 @@ TEST_F(RepositionMove, AugmentsRefillOrConfuse) {
     stepDice();
     for (int face : c.augmentFaces) dice({face});
     noFollowUpDice();
-    upkeepDice();
+    tickingUpkeepDice(c.confuse > 0 || c.confuseAfter > 0 ? 1 : 0);
     useReposition();
     EXPECT_EQ(playerMp, c.mpAfter) << c.augment << " " << c.confuse;
     EXPECT_EQ(enemyConfuse, c.confuseAfter) << c.augment << " " << c.confuse;

@@ -18,8 +18,9 @@ namespace {
 
 // The plain step away: d2, no dodge (d10, d100), no armour avoid (d100).
 constexpr int kStepAway[] = {2, 10, 100, 100};
-// The upkeep that ends the turn: no drift, damage 0, no dodge, no block, no guard.
-constexpr int kUpkeep[] = {2, 0, 10, 100, 1};
+// The upkeep that ends the turn: no drift, damage 0, no dodge, no block, the charms' d20,
+// no passive-tree proc, no guard.
+constexpr int kUpkeep[] = {2, 0, 10, 100, 1, 100, 1};
 
 class Run : public CombatTest {
  protected:

@@ -197,7 +197,9 @@ TEST_F(ZoneBattles, EveryZoneSetsUpAndEndsAtItsScreen) {
       EXPECT_EQ(zoneId, zones[i]);
       EXPECT_NE(monsterKind, " ");
       EXPECT_FALSE(enemyName.empty());
-      EXPECT_EQ(enemyHp, static_cast<int>(enemyMaxHp));  // whole since the opening's upkeep
+      // Full but for what affixes and ticks took in the opening's upkeep.
+      EXPECT_LE(enemyHp, static_cast<int>(enemyMaxHp));
+      EXPECT_GT(enemyHp, 0.8 * enemyMaxHp);
       EXPECT_GT(enemyAttack, 0);
       EXPECT_EQ(device->keysLeft(), 0u);
       // No slot keeps a repeat of another.

@@ -48,11 +48,11 @@ class ArmourOfferPlay : public ItemTest {
 
 TEST_F(ArmourOfferPlay, ScreenShowsNewAgainstOldAndRedrawsWithoutRolling) {
   startArmour(11);
-  keys("x\n?\nk eq\n  e more words\n" + kManyKeys);
+  keys("x\n?\nkk eq\n  e more words\n" + kManyKeys);  // two page screens
   EXPECT_EQ(runUntilJump(offerArmor), "hub");
 
   const auto& waits = device->waits;
-  ASSERT_GE(waits.size(), 5u);
+  ASSERT_GE(waits.size(), 6u);
   const ShownScreen& first = waits[0];
   EXPECT_EQ(first.row(0), kFrame);
   EXPECT_EQ(first.row(1), "");
@@ -81,8 +81,9 @@ TEST_F(ArmourOfferPlay, ScreenShowsNewAgainstOldAndRedrawsWithoutRolling) {
   // "eq" is not "e".
   EXPECT_EQ(waits[1].rows, first.rows);
   EXPECT_NE(waits[2].rows, first.rows);
-  EXPECT_EQ(waits[3].rows, first.rows);
+  EXPECT_NE(waits[3].rows, first.rows);
   EXPECT_EQ(waits[4].rows, first.rows);
+  EXPECT_EQ(waits[5].rows, first.rows);
   EXPECT_EQ(armorName, newArmourName);
 }
 

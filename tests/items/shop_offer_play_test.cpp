@@ -144,7 +144,7 @@ TEST_F(ShopOfferPlay, APremiumPurchaseAlwaysSalvagesAndNoThanksEmptiesTheSlot) {
 
   dropKeys();
   viewSlot("1", false, 35);
-  keys("?\nk\nA\n" + kManyKeys);
+  keys("?\nkkkk\nA\n" + kManyKeys);  // the weapons page runs four screens
   const std::string worn = weaponName;
   EXPECT_EQ(runUntilJump(offerShopWeapon), "hub");
   EXPECT_EQ(weaponName, worn);

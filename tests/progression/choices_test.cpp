@@ -173,7 +173,7 @@ TEST_F(Choices, TheGuardianComesOnlyWithAMode) {
   EXPECT_GE(screensShowing("You have unlocked a new ability: Summon Guardian!"), 1);
   EXPECT_EQ(screensShowing("] to Talk"), 0);
   // Later runs offer talk; the talk comes back to the screen, and a mode is then chosen.
-  keys("T\n1\nk");
+  keys("T\na\n1\nk");  // the talk tree leaves on "a"
   chooseGuardianMode();
   EXPECT_EQ(guardianChoice, 1);
   EXPECT_GE(screensShowing("[T] to Talk"), 2);

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "runtime/headless_device.h"
 #include "runtime/jumps.h"
 #include "runtime/random.h"
+#include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/inventory.h"
 #include "state/resets.h"
 #include "state/settings.h"
 #include "state/story.h"
 #include "state/town.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -25,12 +29,17 @@ std::array<std::string*, 6> zoneRows() {
   return {&zoneMenuRow1, &zoneMenuRow2, &zoneMenuRow3, &zoneMenuRow4, &zoneMenuRow5, &zoneMenuRow6};
 }
 
-// Runs the zone list under a hub anchor; true when it left the pass with a jump.
+// Runs the zone list under a hub anchor; true when it left the pass with a jump. An act end
+// shows two pages, so two keys wait for it; the ones left unused are dropped.
 bool jumpedAway() {
+  auto& device = static_cast<HeadlessDevice&>(terminal.device());
+  device.addScript("  ");
   int passes = 0;
   runAnchored<HubJump>(hubAnchorDepth, [&] {
     if (++passes == 1) updateZoneList();
   });
+  HeadlessDevice unused;
+  device.moveKeysTo(unused);
   return passes == 2;
 }
 
@@ -42,9 +51,13 @@ struct Case {
   bool dark;
 };
 
-class ZoneListTest : public ::testing::Test {
+class ZoneListTest : public HeadlessTest {
  protected:
-  void SetUp() override { freshStory(); }
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    std::filesystem::create_directory("Data");
+    freshStory();
+  }
 
   static void freshStory() {
     resetStoryProgress();
