@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need (only those missing).
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libtcod-dev libsdl2-dev libsfml-dev libgtest-dev googletest "$@")
+packages=(g++ cmake ninja-build pkg-config libtcod-dev libsdl2-dev libsfml-dev libgtest-dev googletest xvfb "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

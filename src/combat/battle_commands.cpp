@@ -6,9 +6,14 @@
 #include "combat/battle_loop.h"
 #include "combat/chain_attacks.h"
 #include "combat/combat_state.h"
+#include "combat/follow_up_strikes.h"
+#include "combat/guardian_turn.h"
 #include "combat/heal.h"
 #include "combat/player_battle_state.h"
+#include "combat/reposition.h"
 #include "combat/run_away.h"
+#include "combat/special_abilities.h"
+#include "combat/ultimate.h"
 #include "enemies/current_enemy.h"
 #include "front/build_info.h"
 #include "manual/reference_pages.h"
@@ -29,27 +34,6 @@ namespace {
 // A result line: a line break and ">", the text, two line breaks.
 void printResult(const std::string& text) {
   out() << "\n>" << text << "\n\n";
-}
-
-// A skillset other than 1 or 2 runs nothing for its key.
-void attackKey1() {
-  if (attackSkillset == 1) useAttack1a();
-  if (attackSkillset == 2) useAttack1b();
-}
-
-void attackKey2() {
-  if (attackSkillset == 1) useAttack2a();
-  if (attackSkillset == 2) useAttack2b();
-}
-
-void attackKey3() {
-  if (finisherMissFlag != 0) {
-    missAttack();
-  } else if (attackSkillset == 1) {
-    useAttack3a();
-  } else if (attackSkillset == 2) {
-    useAttack3b();
-  }
 }
 
 void healKey() {
@@ -191,49 +175,131 @@ void devKill() {
   });
 }
 
+// The lower skillset's second row runs once, then the first row is back.
+void bloodthrustKey() {
+  useBloodthrust();
+  specialSkillset = 1;
+}
+
+void manaExpungeKey() {
+  useManaExpunge();
+  specialSkillset = 1;
+}
+
+void adrenalSmashKey() {
+  useAdrenalSmash();
+  specialSkillset = 1;
+}
+
+// The ULT meter is spent whatever became of the ultimate.
+void ultimateKey() {
+  playUltimateCue();
+  useUltimate();
+  ultMeter = 0;
+}
+
+void cooldownsKey() {
+  runConsoleCommand("CLS");
+  useReposition();
+}
+
+// A key whose skillset is neither 1 nor 2 runs nothing.
+void nothing() {}
+
+bool always() {
+  return true;
+}
+bool attackSkillset1() {
+  return attackSkillset == 1;
+}
+bool attackSkillset2() {
+  return attackSkillset == 2;
+}
+bool finisherMissed() {
+  return finisherMissFlag != 0;
+}
+bool specialSkillset1() {
+  return specialSkillset == 1;
+}
+bool specialSkillset2() {
+  return specialSkillset == 2;
+}
+// In trouble, once a fight, the class special takes Riposte's place.
+bool classSpecialDue() {
+  return specialSkillset == 1 && classSpecialAvailable > 0 && playerHp < 0.33 * playerMaxHp &&
+         riposteUnlocked == 1;
+}
+bool automaticCombatRuns() {
+  return automaticCombatOn == 1;
+}
+
 struct CommandRow {
   const char* word;
+  const char* otherForm;  // nullptr for words with one form
+  bool (*when)();
   void (*run)();
 };
 
-// The battle's words, compared whole and case by case. The specials, the
-// ultimate, the Guardian, the follow-up strikes and Automatic Combat's word join the table
-// with their moves; until then they are wrong keys.
+// The battle's words, compared whole and case by case. The first row whose word matches
+// and whose condition holds runs, and only that one: an action that changes a condition
+// (a Reposition that swaps the skillset) never runs a second row.
 const CommandRow kCommands[] = {
-    {"1", attackKey1},
-    {"!", attackKey1},
-    {"2", attackKey2},
-    {"@", attackKey2},
-    {"3", attackKey3},
-    {"#", attackKey3},
-    {"4", healKey},
-    {"$", healKey},
-    {"5", tryRun},
-    {"s", useMantra},
-    {"S", useMantra},
-    {"d", swapLowerSkillset},
-    {"D", swapLowerSkillset},
-    {"psn", testPoison},
-    {"expose", testExpose},
-    {"foc", testFocus},
-    {"enr", testEnrage},
-    {"opp", testGrapple},
-    {"hnc", testHitConfirm},
-    {"?", showReferencePages},
-    {"beef", devBeef},
-    {"cc", devFullCombo},
-    {"ult", devUlt},
-    {"randaffix", devRandomAffix},
-    {"curse", devCurse},
-    {"kill", devKill},
+    {"1", "!", attackSkillset1, useAttack1a},
+    {"1", "!", attackSkillset2, useAttack1b},
+    {"1", "!", always, nothing},
+    {"2", "@", attackSkillset1, useAttack2a},
+    {"2", "@", attackSkillset2, useAttack2b},
+    {"2", "@", always, nothing},
+    {"3", "#", finisherMissed, missAttack},
+    {"3", "#", attackSkillset1, useAttack3a},
+    {"3", "#", attackSkillset2, useAttack3b},
+    {"3", "#", always, nothing},
+    {"4", "$", always, healKey},
+    {"5", nullptr, always, tryRun},
+    {"q", "Q", classSpecialDue, useClassSpecial},
+    {"q", "Q", specialSkillset1, useRiposte},
+    {"q", "Q", specialSkillset2, bloodthrustKey},
+    {"q", "Q", always, nothing},
+    {"w", "W", specialSkillset1, useBarrier},
+    {"w", "W", specialSkillset2, manaExpungeKey},
+    {"w", "W", always, nothing},
+    {"e", "E", specialSkillset1, useChronoCapture},
+    {"e", "E", specialSkillset2, adrenalSmashKey},
+    {"e", "E", always, nothing},
+    {"r", "R", always, ultimateKey},
+    {"cooldowns", nullptr, automaticCombatRuns, cooldownsKey},
+    {"g", "G", always, summonGuardian},
+    {"s", "S", always, useMantra},
+    {"d", "D", always, swapLowerSkillset},
+    {"psn", nullptr, always, testPoison},
+    {"expose", nullptr, always, testExpose},
+    {"foc", nullptr, always, testFocus},
+    {"enr", nullptr, always, testEnrage},
+    {"opp", nullptr, always, testGrapple},
+    {"hnc", nullptr, always, testHitConfirm},
+    {"x", "X", always, useGrapple},
+    {"z", "Z", always, useHitConfirm},
+    {"f", "F", always, useFocus},
+    {"c", "C", always, useCharge},
+    {"?", nullptr, always, showReferencePages},
+    {"beef", nullptr, always, devBeef},
+    {"cc", nullptr, always, devFullCombo},
+    {"ult", nullptr, always, devUlt},
+    {"randaffix", nullptr, always, devRandomAffix},
+    {"curse", nullptr, always, devCurse},
+    {"kill", nullptr, always, devKill},
 };
-static_assert(std::size(kCommands) == 26);
+static_assert(std::size(kCommands) == 44);
+
+bool matches(const CommandRow& row, const std::string& word) {
+  return word == row.word || (row.otherForm != nullptr && word == row.otherForm);
+}
 
 }  // namespace
 
 void dispatchBattleCommand(const std::string& word) {
   for (const CommandRow& row : kCommands) {
-    if (word == row.word) {
+    if (matches(row, word) && row.when()) {
       row.run();
       return;
     }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <sstream>
 
+#include "combat/auto_combat.h"
 #include "combat/battle.h"
 #include "combat/battle_panels.h"
 #include "combat/battle_upkeep.h"
 #include "combat/battle_victory.h"
 #include "combat/exchange_rules.h"
+#include "combat/guardian_turn.h"
 #include "combat/player_battle_state.h"
 #include "combat/skill_menu.h"
+#include "combat/tutorial_coach.h"
 #include "enemies/current_enemy.h"
 #include "enemies/monster_art.h"
 #include "progression/death.h"
@@ -19,6 +22,7 @@
 #include "runtime/print_stream.h"
 #include "runtime/sound_cues.h"
 #include "runtime/terminal.h"
+#include "state/abilities.h"
 #include "state/battle_state.h"
 #include "state/character.h"
 #include "state/character_file.h"
@@ -63,8 +67,7 @@ bool hasBlindingAffix() {
   return false;
 }
 
-// The tutorial panel, the Guardian's turns and Automatic Combat take their places ahead of
-// these once they are in.
+// The banners hide the moves from a player who cannot see them; the keys still work.
 void showMovePanel() {
   if (drunkenness >= drunkTolerance) {
     showDrunkBanner();
@@ -77,6 +80,10 @@ void showMovePanel() {
   } else {
     showSkillMenu();
   }
+}
+
+bool guardianFights() {
+  return guardianActive == 1 && guardianOwned == 1 && guardianEnergy > 0;
 }
 
 void readBattleCommand() {
@@ -93,11 +100,27 @@ void runBattlePass() {
     saveBeforePermadeath();
     handlePlayerDeath();
   }
-  showMovePanel();
-  readBattleCommand();
+  // The Guardian's turn and Automatic Combat leave the command " " or their choice.
+  if (tutorialOn == 1 && enemyName == "Blue Slime") {
+    showTutorialChainPanel();
+    readBattleCommand();
+  } else if (guardianFights()) {
+    runGuardianTurn();
+  } else if (automaticCombatOn == 1) {
+    showSkillMenu();
+    chooseAutoCombatMove();
+  } else {
+    showMovePanel();
+    readBattleCommand();
+  }
   runConsoleCommand("CLS");
   setTextColor(15);
   rollCritical();
+  if (takeAutoCombatStopped()) {
+    out() << "\n"
+          << "> Automatic Combat is now OFF: the next move is yours."
+          << "\n";
+  }
   dispatchBattleCommand(battleInput);
 
   regeneratePlayer();

@@ -9,6 +9,7 @@
 #include "runtime/delays.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
+#include "state/backups.h"
 #include "state/battle_state.h"
 
 namespace {
@@ -131,4 +132,6 @@ void drawTombstone() {
     out() << row << std::string(48 - row.size(), ' ') << "\n";
   out() << kFrameLine << "\n";
   setTextColor(15);
+  // A final death removes the save at once, before any pause the window could be closed on.
+  deletePermadeathSave();
 }

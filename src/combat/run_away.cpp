@@ -114,7 +114,7 @@ void showGetaway() {
   jumpToHub();
 }
 
-void leaveTraining() {
+[[noreturn]] void leaveTraining() {
   showGetaway();
   enemyHp = enemyMaxHp;
   if (rankedMatch == 1) loseRankedRating();
@@ -123,6 +123,8 @@ void leaveTraining() {
   // No escape leaves the player on 0 HP, not even a snapshot that was never taken.
   if (playerHp < 1) playerHp = 1;
   showColosseum();
+  // The training fight is over: leaving the colosseum goes to the hub, not back to it.
+  jumpToHub();
 }
 
 void saveBeforePermadeath() {
@@ -166,7 +168,6 @@ void tryRun() {
     refuse(" -- ABILITY HAS FAILED: CANNOT RUN WHILE WOUNDED --");
   } else if (enemyName == "Virtual Machine") {
     leaveTraining();
-    return;
   } else {
     playEffect("GRun");
     if (escapeRollSucceeds()) escapeToHub();

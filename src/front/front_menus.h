@@ -20,3 +20,7 @@ void drawTitleSkylineCropped();
 void confirmExitToTitle();
 void confirmQuitGame();
 void saveAndExit();
+// Writes the character file, then the main save; false when either write failed.
+bool saveBothFiles();
+// One line saying the last save failed, then a key.
+void showSaveFailedNotice();

@@ -116,10 +116,10 @@ void toggleSwitch(double& value) {
 }
 
 void applyVolumes() {
-  musicChannel.volume = static_cast<int>(musicVolume);
+  musicChannel.volume = channelVolume(musicVolume);
   musicChannel.applyVolume();
   for (AudioChannel* bank : {&effectChannel, &monsterEffectChannel, &menuEffectChannel}) {
-    bank->volume = static_cast<int>(soundEffectsVolume);
+    bank->volume = channelVolume(soundEffectsVolume);
     bank->applyVolume();
   }
 }
@@ -135,6 +135,7 @@ void stepVolume(double& volume, double step, double low, double high) {
     volume = high;
     held = true;
   }
+  clampVolumes();
   if (!held) playSelectionEffect();
   applyVolumes();
   saveMainFile();
@@ -149,6 +150,7 @@ void eraseAllSavedData() {
   }
   effectChannel.playEffect("GIPortal", soundEffectsOff);
   for (const std::string& path : filesToErase()) std::remove(path.c_str());
+  forgetCharacterOnDisk();
   eraseArmed = 0;
   playerLevel = 0;
   className = " ";

@@ -1,7 +1,7 @@
 #include "front/slot_select.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "creation/appearance.h"
 #include "creation/back_to_slots.h"
@@ -161,9 +161,19 @@ void openNewGameRoad(const ClassStart& start) {
   const SlotSummary* summary = summaryOnPage(start);
   *summary->minutes = 0;
   *summary->hours = 0;
-  saveMainFile();
   saveCharacterFile();
+  saveMainFile();
   runHubLoop();
+}
+
+// Whether the slot's character file is there, whatever the main save says (a lost or damaged
+// main save shows the slot empty while the file is still on the disk).
+bool characterFileOnDisk(const ClassStart& start) {
+  const std::optional<std::string> name = characterFileName(start.name, currentSlot == 2);
+  if (!name) return false;
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status("Data/" + *name, error);
+  return !error && std::filesystem::exists(status);
 }
 
 // The class line of a character file, without reading the rest into the game.
@@ -172,8 +182,9 @@ bool fileHoldsClass(const std::string& path, const std::string& expected) {
   for (const SaveLine& row : characterFileLines()) {
     if (row.text == &className) classLine = row.line;
   }
-  std::ifstream file(path);
-  if (!file) return false;
+  const std::optional<std::string> content = readRegularFile(path);
+  if (!content) return false;
+  std::istringstream file(*content);
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
     if (number == classLine) {
@@ -192,8 +203,7 @@ void loadSlot(const ClassStart& start) {
   if (anyCharacterSaved != 1) return;
   playButtonForwardEffect();
   const std::string path = "Data/" + characterFileName(start.name, currentSlot == 2).value_or("");
-  std::ifstream file(path);
-  if (!fileHoldsClass(path, start.name) || !loadCharacterFile(file)) {
+  if (!fileHoldsClass(path, start.name) || !loadCharacterFile(path)) {
     showNotice("That character's save file cannot be read.");
     return;
   }
@@ -246,7 +256,9 @@ void showSlotSelect() {
         playButtonForwardEffect();
         if (newDigit != 0) {
           const SlotSummary* summary = summaryOnPage(kClasses[newDigit - 1]);
-          if (summary && *summary->level > 0) confirmOverwrite();
+          if ((summary && *summary->level > 0) || characterFileOnDisk(kClasses[newDigit - 1])) {
+            confirmOverwrite();
+          }
           openNewGameRoad(kClasses[newDigit - 1]);
         }
         characterName = "Unnamed";

@@ -55,6 +55,9 @@ std::string deathLine(const std::string& adverb, const std::string& article) {
 void payDeathPenalty() {
   playGameOverMusic();
   rageMeter = 0;
+  // The fight is over: a bleed from it must not tick on the death screen's status panel
+  // and take back the full HP the respawn promises.
+  playerBleed = 0;
   playerHp = playerMaxHp;
   playerMp = playerMaxMp;
   if (playerLevel >= 5) {
@@ -129,8 +132,8 @@ void respawnAfterDeath() {
     printRespawnScreen();
     deathScreenInput = readFirstWord();
     if (deathScreenInput == "1") {
+      saveCharacterFile();  // first, so the main save's slot follows the file
       saveMainFile();
-      saveCharacterFile();
       jumpToHub();
     }
     deathPenaltyApplied = 1;
@@ -149,8 +152,13 @@ void showPermadeath() {
   const std::string line2 = "In " + wholeText(deathPlayHours) + " hours and " +
                             wholeText(deathPlayMinutes) + " minutes, you've killed " +
                             numberText(victoryTally) + " enemies.";
-  const std::string line3 =
-      "Your '" + randomText.pickAlignmentLabel() + "' life has been archived.";
+  const std::string label = randomText.pickAlignmentLabel();
+  const std::string line3 = "Your '" + label + "' life has been archived.";
+  // The record is written before the screen says so; a record that could not be written is
+  // said as such, never shown as archived.
+  const bool archived = writeGraveyardRecord(line1, line2, line3).has_value();
+  const std::string shownLine3 =
+      archived ? line3 : "Your '" + label + "' life could not be archived.";
 
   runConsoleCommand("CLS");
   printCharacterHeader();
@@ -164,11 +172,10 @@ void showPermadeath() {
   out() << "\n";
   printCentered(line2);
   out() << "\n";
-  printCentered(line3);
+  printCentered(shownLine3);
   out() << "\n";
   printFrameLine();
 
-  writeGraveyardRecord(line1, line2, line3);
   deleteArchivedCharacter();
   removeLeftoverCharacterFile();
   delay(250);

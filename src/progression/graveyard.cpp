@@ -43,8 +43,23 @@ std::string graveyardFilePath() {
   return "Graveyard/" + safeText(graveyardTitle()) + ".txt";
 }
 
-void writeGraveyardRecord(std::string deathLine, std::string playTimeLine,
-                          std::string archivedLine) {
+namespace {
+// The first record path not yet taken: the title alone, then the title with 2, 3, ...
+std::optional<std::string> freeRecordPath() {
+  const std::string base = "Graveyard/" + safeText(graveyardTitle());
+  for (int number = 1; number < 100000; ++number) {
+    const std::string path = base + (number == 1 ? "" : " " + std::to_string(number)) + ".txt";
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return path;
+    if (error) return std::nullopt;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> writeGraveyardRecord(std::string deathLine, std::string playTimeLine,
+                                                std::string archivedLine) {
   const std::string rule = "=====";
   const std::string lines[] = {
       graveyardTitle(),
@@ -62,8 +77,12 @@ void writeGraveyardRecord(std::string deathLine, std::string playTimeLine,
   };
   std::string content;
   for (const std::string& line : lines) content += line + "\n";
-  // Without the folder the write fails quietly and the permadeath goes on.
-  if (std::filesystem::is_directory("Graveyard")) replaceFileContent(graveyardFilePath(), content);
+  std::error_code error;
+  std::filesystem::create_directory("Graveyard", error);
+  if (error || !std::filesystem::is_directory("Graveyard", error)) return std::nullopt;
+  const std::optional<std::string> path = freeRecordPath();
+  if (!path || !replaceFileContent(*path, content)) return std::nullopt;
+  return path;
 }
 
 std::vector<std::string> listFolderEntries(const std::string& folder) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <SFML/System/Err.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -110,13 +112,16 @@ void AudioChannel::applyVolume() {
   if (sound_) sound_->setVolume(static_cast<float>(volume));
 }
 
+// Worked in 64 bits and held within 0 to 100, so no volume or step can overflow.
 void AudioChannel::lowerVolume(int n) {
-  volume = volume - n < 0 ? 0 : volume - n;
+  const std::int64_t lowered = std::int64_t{volume} - n;
+  volume = static_cast<int>(std::clamp<std::int64_t>(lowered, 0, 100));
   applyVolume();
 }
 
 void AudioChannel::raiseVolume(int n) {
-  volume = volume + n > 100 ? 100 : volume + n;
+  const std::int64_t raised = std::int64_t{volume} + n;
+  volume = static_cast<int>(std::clamp<std::int64_t>(raised, 0, 100));
   applyVolume();
 }
 

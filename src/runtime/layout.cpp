@@ -3,6 +3,7 @@
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
+#include "talk/guardian_portrait.h"
 
 const char* const kFrameLine =
     "+-----------------------------------------------------------------------------+";
@@ -36,4 +37,9 @@ void printBlankPage() {
 
 void setEncounterArtColor() {
   setTextColor(alphaMinionFight == 1 ? 12 : 7);
+}
+
+void printGuardianPanel() {
+  printBlankLines(8);
+  drawGuardianPortrait();
 }

@@ -14,3 +14,5 @@ void printBlankLines(int count);
 std::string printSpaces(int count);
 void printBlankPage();
 void setEncounterArtColor();
+// Eight empty lines, then the Guardian's crystal ball: 20 rows.
+void printGuardianPanel();

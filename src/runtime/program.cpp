@@ -1,5 +1,6 @@
 #include "runtime/program.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include "cinematics/startup_notice.h"
@@ -23,6 +24,9 @@ namespace {
 // The program's global objects, in their fixed order: the text engine first, the terminal
 // before anything prints, the build facts before the version is copied.
 void buildGlobals(std::unique_ptr<TerminalDevice> device, const ProgramOptions& options) {
+  // Past a file-size limit a write then fails (and the save says so) instead of ending the
+  // program with everything unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   seedRandomTextEngine();
   if (options.seed) randomTextEngine.seed(*options.seed);
   terminal.open(std::move(device), "Orvandel RPG");
@@ -35,12 +39,6 @@ void buildGlobals(std::unique_ptr<TerminalDevice> device, const ProgramOptions& 
   deathAdverb = randomText.pickDeathAdverb();
   buildVersion = buildInfo.getVersion();
   playTimeClock.restart();
-}
-
-// Volumes from the save, clamped so a damaged value cannot make an undefined conversion.
-int savedVolume(double value) {
-  if (!(value >= 0)) return 0;
-  return value > 100 ? 100 : static_cast<int>(value);
 }
 
 }  // namespace
@@ -58,10 +56,10 @@ int runMain() {
   showStartupNotice();
   applyFirstRunDefaults();
   if (currentSlot != 1 && currentSlot != 2) currentSlot = 1;
-  musicChannel.volume = savedVolume(musicVolume);
+  musicChannel.volume = channelVolume(musicVolume);
   musicChannel.applyVolume();
   for (AudioChannel* bank : {&effectChannel, &monsterEffectChannel, &menuEffectChannel}) {
-    bank->volume = savedVolume(soundEffectsVolume);
+    bank->volume = channelVolume(soundEffectsVolume);
     bank->applyVolume();
   }
   if (fullscreenOn == 1) terminal.setFullscreen(true);

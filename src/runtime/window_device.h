@@ -2,11 +2,17 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "runtime/device.h"
 
 struct TCOD_Context;
 struct TCOD_Tileset;
+
+// Thrown when there is no display to open a window on.
+struct NoDisplay {
+  std::string reason;
+};
 
 // The real window: libtcod draws the console, SDL delivers the keys.
 class WindowDevice : public TerminalDevice {
@@ -27,6 +33,9 @@ class WindowDevice : public TerminalDevice {
  private:
   void pump(bool block);
 
+  bool videoStarted_ = false;
+  int windowedWidth_ = 0;  // the window's size before fullscreen, given back after it
+  int windowedHeight_ = 0;
   TCOD_Context* context_ = nullptr;
   TCOD_Tileset* tileset_ = nullptr;
   std::deque<KeyEvent> pending_;

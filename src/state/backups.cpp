@@ -31,12 +31,9 @@ void removeFile(const std::string& path) {
 // Replaces the copy only with a source that reads and holds something, so a backup is
 // never traded for an empty file; a missing "Backup" folder leaves nothing.
 void copyFile(const std::string& from, const std::string& to) {
-  std::ostringstream content;
-  std::ifstream in{from, std::ios::binary};
-  if (!in) return;
-  content << in.rdbuf();
-  if (content.str().empty()) return;
-  replaceFileContent(to, content.str());
+  const std::optional<std::string> content = readRegularFile(from);
+  if (!content || content->empty()) return;
+  replaceFileContent(to, *content);
 }
 }  // namespace
 
@@ -56,6 +53,7 @@ void deletePermadeathSave() {
   if (const std::optional<std::string> name = characterFileNameForSlot(false)) {
     removeFile("Data/" + *name);
   }
+  forgetCharacterOnDisk();
 }
 
 void deleteArchivedCharacter() {
@@ -63,6 +61,7 @@ void deleteArchivedCharacter() {
     removeFile("Backup/" + *name);
     removeFile("Data/" + *name);
   }
+  forgetCharacterOnDisk();
   playerLevel = 0;
   saveMainFile();
   backupSaveFiles();

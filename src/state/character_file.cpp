@@ -1,5 +1,7 @@
 #include "state/character_file.h"
 
+#include <sstream>
+
 #include "state/account.h"
 #include "state/character.h"
 #include "state/class_files.h"
@@ -12,9 +14,30 @@ std::optional<std::string> currentCharacterFilePath() {
   return "Data/" + *name;
 }
 
+std::optional<CharacterOnDisk> characterOnDisk;
+
+void forgetCharacterOnDisk() {
+  characterOnDisk.reset();
+}
+
+namespace {
+void rememberCharacterOnDisk() {
+  characterOnDisk =
+      CharacterOnDisk{className, currentSlot, playerLevel, characterName, gameModeName};
+}
+}  // namespace
+
+bool characterLostForGood() {
+  const bool finalMode = gameModeCode == "2" || gameModeCode == "3" || gameModeCode == "4";
+  return finalMode && playerLevel < 1;
+}
+
 bool saveCharacterFile() {
   // A Survival character never has a file.
   if (gameModeCode == "3") return false;
+  // A character lost for good (its level cleared at death) is never written again, so no
+  // later save can bring back the file its death removed.
+  if (characterLostForGood()) return false;
   const double slotOneLevels[] = {barbarianSlot1Level, paladinSlot1Level, assassinSlot1Level,
                                   wizardSlot1Level,    druidSlot1Level,   rangerSlot1Level};
   for (double level : slotOneLevels) {
@@ -27,17 +50,43 @@ bool saveCharacterFile() {
   }
   // A write that failed is not reported as saved.
   const bool written = replaceFileContent(*path, renderSaveLines(characterFileLines()));
-  if (written) saveStatus = 3;
+  characterSaveFailed = !written;
+  if (written) {
+    rememberCharacterOnDisk();
+    saveStatus = 3;
+  }
   return written;
 }
+
+namespace {
+// Files written before the charm's rarity line have one line fewer.
+constexpr std::size_t kOldestLineCount = 470;
+
+// Reads the text into the game only when it fits the line table; a damaged file changes
+// nothing in memory, so the next save cannot make the damage permanent.
+bool loadCharacterText(const std::string& content) {
+  if (!fitsSaveLines(content, characterFileLines(), kOldestLineCount)) return false;
+  std::istringstream in(content);
+  readSaveLines(in, characterFileLines());
+  saveStatus = 2;
+  characterSaveFailed = false;
+  rememberCharacterOnDisk();
+  return true;
+}
+}  // namespace
 
 bool loadCharacterFile(std::ifstream& stream) {
   if (!stream.is_open()) {
     stream.close();
     return false;
   }
-  readSaveLines(stream, characterFileLines());
-  saveStatus = 2;
+  std::ostringstream content;
+  content << stream.rdbuf();
   stream.close();
-  return true;
+  return loadCharacterText(content.str());
+}
+
+bool loadCharacterFile(const std::string& path) {
+  const std::optional<std::string> content = readRegularFile(path);
+  return content && loadCharacterText(*content);
 }

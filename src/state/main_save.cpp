@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "state/account.h"
 #include "state/character.h"
+#include "state/character_file.h"
 #include "state/class_files.h"
 #include "state/session.h"
 #include "state/settings.h"
@@ -205,9 +206,14 @@ bool saveMainFile(SaveWrite when) {
     const SlotSummary* summary =
         characterInPlay == 1 ? findSlotSummary(className, currentSlot) : nullptr;
     if (summary != nullptr) {
-      *summary->level = playerLevel;
-      *summary->name = characterName;
-      *summary->modeName = gameModeName;
+      // The slot offers what its file holds: a character write that failed leaves the slot
+      // as the file last was. Survival has no file, and a character lost for good none left.
+      const bool followDisk = characterOnDisk && characterOnDisk->className == className &&
+                              characterOnDisk->slot == currentSlot && gameModeCode != "3" &&
+                              !characterLostForGood();
+      *summary->level = followDisk ? characterOnDisk->level : playerLevel;
+      *summary->name = followDisk ? characterOnDisk->name : characterName;
+      *summary->modeName = followDisk ? characterOnDisk->modeName : gameModeName;
     }
     elapsedPlaySeconds = playTimeClock.takeWholeSeconds();
     if (summary != nullptr) addPlayTime(*summary, elapsedPlaySeconds);
@@ -216,13 +222,17 @@ bool saveMainFile(SaveWrite when) {
   lastGender = gender;
   const std::string content = renderSaveLines(kMainSaveLines);
   if (when == SaveWrite::IfChanged && fileHolds(kMainSavePath, content)) return true;
-  return replaceFileContent(kMainSavePath, content);
+  const bool written = replaceFileContent(kMainSavePath, content);
+  mainSaveFailed = !written;
+  return written;
 }
 
 void loadMainFile() {
-  std::ifstream in(kMainSavePath);
-  if (!in.is_open()) return;
+  const std::optional<std::string> content = readRegularFile(kMainSavePath);
+  if (!content) return;
+  std::istringstream in(*content);
   readSaveLines(in, kMainSaveLines);
+  clampVolumes();
 }
 
 void setAugmentDefaults() {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "combat/auto_combat.h"
 #include "combat/combat_state.h"
 #include "combat/player_battle_state.h"
 #include "items/item_price.h"
@@ -135,6 +136,8 @@ const ResetRow kBattleState[] = {
     {&rangerCritStreak, 0},
     // The upkeep's own values.
     {&enemyImmune, 0}, {&previousEnemyHitDamage, 0}, {&blueSlimeFight, 0},
+    // Automatic Combat.
+    {&autoChainInProgress, 0},
     // Other.
     {&forceStoryText, false}, {&slotBeingDeleted, 0}, {&priceBoostApplied, 0},
     {&characterPagesFlag, 0}, {&charSpare47, 0}, {&charSpare210, 0}, {&devStockValue, 0},

@@ -1,9 +1,14 @@
 #include "state/save_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
 #include "state/conversions.h"
 
@@ -117,21 +122,118 @@ void readSaveLines(std::istream& in, std::span<const SaveLine> lines) {
   }
 }
 
+namespace {
+// Writes all of the text to an open file and flushes it to the disk.
+bool writeAndSync(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// The folder part of a path, for flushing the rename itself.
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+}  // namespace
+
 bool replaceFileContent(const std::string& path, const std::string& content) {
   const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-    if (!out) return false;
-    out << content;
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  // Whatever was left at the temporary name (even a pipe) is removed, and the new file is
+  // made afresh, so opening it can never block or write through a link.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  // The file reaches the disk before it takes the old one's name, so a power loss leaves
+  // either the old save or the new one, never an empty file.
+  const bool written = writeAndSync(fd, content);
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
     return false;
+  }
+  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+std::optional<std::string> readRegularFile(const std::string& path) {
+  // Opened without waiting, so a pipe or a device at the save's name can never block.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+bool isNumberLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // What the writer makes of a value that is not finite; the reader takes it as 0.
+  for (std::string_view word : {"inf", "-inf", "nan", "-nan"}) {
+    if (line == word) return true;
+  }
+  std::size_t at = 0;
+  if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+  const std::size_t mantissa = at;
+  at = skipDigits(line, at);
+  std::size_t digits = at - mantissa;
+  if (at < line.size() && line[at] == '.') {
+    const std::size_t fraction = at + 1;
+    at = skipDigits(line, fraction);
+    digits += at - fraction;
+  }
+  if (digits == 0) return false;
+  if (at < line.size() && (line[at] == 'e' || line[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < line.size() && (line[exponent] == '+' || line[exponent] == '-')) ++exponent;
+    const std::size_t end = skipDigits(line, exponent);
+    if (end == exponent) return false;
+    at = end;
+  }
+  return at == line.size();
+}
+
+bool fitsSaveLines(const std::string& content, std::span<const SaveLine> lines,
+                   std::size_t fewestLines) {
+  std::vector<std::string_view> fileLines;
+  std::string_view rest = content;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    fileLines.push_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  if (fileLines.size() < fewestLines || fileLines.size() > lines.size()) return false;
+  for (const SaveLine& row : lines) {
+    const std::size_t index = static_cast<std::size_t>(row.line) - 1;
+    if (index >= fileLines.size() || row.kind == SaveLine::Kind::Text) continue;
+    if (!isNumberLine(fileLines[index])) return false;
   }
   return true;
 }

@@ -55,6 +55,20 @@ std::string renderSaveLines(std::span<const SaveLine> lines);
 // passes through the number conversion, and a text row keeps the whole line.
 void readSaveLines(std::istream& in, std::span<const SaveLine> lines);
 
-// Writes the file through a temporary file renamed over it, so a failed or interrupted
-// write never leaves a short file. Returns whether the file now holds the content.
+// Writes the file through a temporary file, flushed to the disk and renamed over it, so a
+// failed or interrupted write never leaves a short file. Returns whether the file now holds
+// the content.
 bool replaceFileContent(const std::string& path, const std::string& content);
+
+// The whole content of a save, read only when it is a regular file (a pipe or a device in
+// its place would block or never end); nothing when it is missing, not regular or unreadable.
+std::optional<std::string> readRegularFile(const std::string& path);
+
+// Whether a line is one number as the writer makes it: sign, digits, point, exponent, and
+// nothing else (a trailing carriage return is allowed).
+bool isNumberLine(std::string_view line);
+
+// Whether a file's text fits a line table: from `fewestLines` up to the table's own count of
+// lines, and every number row holding a number.
+bool fitsSaveLines(const std::string& content, std::span<const SaveLine> lines,
+                   std::size_t fewestLines);

@@ -5,6 +5,8 @@
 double characterInPlay = 0;
 double slotBeingDeleted = 0;
 double saveStatus = 1;
+bool mainSaveFailed = false;
+bool characterSaveFailed = false;
 double elapsedPlaySeconds = 0;
 double levelAtDeath = 0;
 PlayTimeClock playTimeClock;

@@ -8,6 +8,13 @@ extern double characterInPlay;
 extern double slotBeingDeleted;
 // The hub's save label: 1 offers the command, 2 reports a loaded game, 3 a saved one.
 extern double saveStatus;
+// Whether the last write of each save file failed (a full disk, a read-only folder): the hub
+// then says the game is not saved, whatever `saveStatus` holds.
+extern bool mainSaveFailed;
+extern bool characterSaveFailed;
+inline bool lastSaveFailed() {
+  return mainSaveFailed || characterSaveFailed;
+}
 // Whole seconds of play that the last main-save write took from the play-time clock.
 extern double elapsedPlaySeconds;
 // The level a permadeath character had when it died, for the death screens and the header.

@@ -5,9 +5,11 @@
 
 #include "activities/crafting_materials.h"
 #include "bosses/act1_bosses.h"
+#include "bosses/boss_defeat_lines.h"
 #include "bosses/boss_pictures.h"
 #include "cinematics/story_player.h"
 #include "loot/soul_shards.h"
+#include "progression/disciplines.h"
 #include "runtime/delays.h"
 #include "runtime/layout.h"
 #include "runtime/notices.h"
@@ -134,8 +136,9 @@ void drawMatronPicture() {
 
 enum class Shards { None, One, Three };
 
-// One story boss: what its win records, how it parts and what follows. A null portrait,
-// defeat line or scene is one whose boss or scene is not in the game yet; the rest of the
+// One story boss: what its win records, how it parts and what follows. The Voice's beats
+// after The Fallen, The Keeper and The Matron, the Guardians' orb search and the final
+// boss's epilogue are not in the game yet: those rows have no scene, and the rest of the
 // beat still runs, so the story moves on.
 struct StoryBoss {
   int fightId = 0;
@@ -153,10 +156,12 @@ struct StoryBoss {
 const StoryBoss kStoryBosses[] = {
     {.fightId = 1002,
      .flag = &terminalDefeated,
+     .portrait = drawTerminalBossPortrait,
      .ownLines = &kTerminalLines,
      .scene = runAct1Aftermath},
     {.fightId = 1003,
      .flag = &doctorDefeated,
+     .portrait = drawDoctorPortrait,
      .ownLines = &kDoctorLines,
      .storyFile = "Terminal/Text/Act1/doctorpost.dat",
      .shards = Shards::One,
@@ -164,104 +169,147 @@ const StoryBoss kStoryBosses[] = {
      .saveCharacter = true},
     {.fightId = 1004,
      .flag = &reaperDefeated,
+     .portrait = drawReaperPortrait,
      .ownLines = &kReaperLines,
      .storyFile = "Terminal/Text/Act1/reaperpost.dat",
      .shards = Shards::One,
+     .scene = chooseDiscipline,
      .saveMain = true,
      .saveCharacter = true},
-    {.fightId = 1006, .flag = &fallenDefeated, .ownLines = &kFallenLines},
+    {.fightId = 1006,
+     .flag = &fallenDefeated,
+     .portrait = drawFallenPortrait,
+     .ownLines = &kFallenLines},
     {.fightId = 2001,
      .flag = &adamDefeated,
+     .portrait = drawAdamPortrait,
      .ownLines = &kAdamLines,
      .storyFile = "Terminal/Text/Act2/adampost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 2002,
      .flag = &seekerDefeated,
+     .portrait = drawSeekerPortrait,
      .ownLines = &kSeekerLines,
      .storyFile = "Terminal/Text/Act2/seekerpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 2003,
      .flag = &crusherDefeated,
+     .portrait = drawCrusherPortrait,
+     .defeatLine = printCrusherDefeatLine,
      .storyFile = "Terminal/Text/Act2/crusherpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 2004,
      .flag = &machinistDefeated,
+     .portrait = drawMachinistPortrait,
+     .defeatLine = printMachinistDefeatLine,
      .storyFile = "Terminal/Text/Act2/machinistpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 2005,
      .flag = &cynDefeated,
+     .portrait = drawCynPortrait,
      .ownLines = &kCynLines,
      .storyFile = "Terminal/Text/Act2/cynpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
-    {.fightId = 2006, .flag = &keeperDefeated},
+    {.fightId = 2006,
+     .flag = &keeperDefeated,
+     .portrait = drawKeeperPortrait,
+     .defeatLine = printKeeperDefeatLine},
     {.fightId = 3001,
      .flag = &adam2Defeated,
+     .portrait = drawAdam2Portrait,
+     .defeatLine = printAdam2DefeatLine,
      .storyFile = "Terminal/Text/Act3/adam2post.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 3002,
      .flag = &penitentDefeated,
+     .portrait = drawPenitentPortrait,
+     .defeatLine = printPenitentDefeatLine,
      .storyFile = "Terminal/Text/Act3/penitentpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 3003,
      .flag = &tribunalDefeated,
+     .portrait = drawTribunalPortrait,
+     .defeatLine = printTribunalDefeatLine,
      .storyFile = "Terminal/Text/Act3/tribunalpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 3004,
      .flag = &megalithDefeated,
+     .portrait = drawMegalithPortrait,
+     .defeatLine = printMegalithDefeatLine,
      .storyFile = "Terminal/Text/Act3/megalithpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
     {.fightId = 3005,
      .flag = &revenantDefeated,
+     .portrait = drawRevenantPortrait,
+     .defeatLine = printRevenantDefeatLine,
      .storyFile = "Terminal/Text/Act3/revenantpost.dat",
      .shards = Shards::One,
      .saveCharacter = true},
-    {.fightId = 3006, .flag = &matronDefeated, .portrait = drawMatronPicture},
+    {.fightId = 3006,
+     .flag = &matronDefeated,
+     .portrait = drawMatronPicture,
+     .defeatLine = printMatronDefeatLine},
     {.fightId = 4001,
      .flag = &darkPathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/darkpost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 4002,
      .flag = &earthPathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/earthpost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 4003,
      .flag = &waterPathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/waterpost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 4004,
      .flag = &windPathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/windpost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 4005,
      .flag = &firePathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/firepost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 4006,
      .flag = &lightPathCleared,
+     .portrait = drawLegionWarriorPortrait,
+     .defeatLine = printLegionWarriorDefeatLine,
      .storyFile = "Terminal/Text/Act4/lightpost.dat",
      .shards = Shards::Three,
      .saveMain = true,
      .saveCharacter = true},
-    {.fightId = 5001, .flag = &finalBossDefeated},
+    {.fightId = 5001,
+     .flag = &finalBossDefeated,
+     .portrait = drawInfernalGuardianPortrait,
+     .defeatLine = printInfernalGuardianDefeatLine},
 };
 
 // How a boss parts: its portrait and either its own ten lines (one drawn by roll), its
@@ -339,7 +387,8 @@ void runBossAftermath() {
       // The Mystic Guardian is fought again and again for its orbs; with all four found its
       // remains hold nothing more.
       if (chaosOrbs >= 4) return;
-      showPartingScreen({nullptr, nullptr, nullptr, nullptr});
+      showPartingScreen(
+          {drawMysticGuardianPortrait, nullptr, printMysticGuardianDefeatLine, nullptr});
       return;
     default:
       break;

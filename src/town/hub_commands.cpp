@@ -3,6 +3,7 @@
 #include "activities/crafting_materials.h"
 #include "explore/backgrounds.h"
 #include "explore/event_dispatcher.h"
+#include "front/front_menus.h"
 #include "items/loot_drops.h"
 #include "loot/chest_art.h"
 #include "runtime/audio.h"
@@ -133,8 +134,7 @@ void healOrBuyCharge() {
 
 void saveFromHub() {
   playGeneral("GISave");
-  saveMainFile();
-  saveCharacterFile();
+  if (!saveBothFiles()) showSaveFailedNotice();
 }
 
 void muteAll() {

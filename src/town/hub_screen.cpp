@@ -83,7 +83,9 @@ void setLabels() {
       healLabel = "[R] Heal [>>>]";
     }
   }
-  if (saveStatus == 1) {
+  if (lastSaveFailed()) {
+    saveLabel = " !! NOT SAVED !! ";  // "--Saved--" only once both files were written
+  } else if (saveStatus == 1) {
     saveLabel = " <S> Save Game   ";
   } else if (saveStatus == 2) {
     saveLabel = "     --Loaded--  ";
@@ -204,7 +206,7 @@ void printHubBottomBar() {
         << "|-----------------|\n";
   printZoneAndClock(zoneMenuRow5, clockBar2);
   out() << "| " << houseCell() << "|";
-  setTextColor(8);
+  setTextColor(lastSaveFailed() ? 12 : 8);
   out() << saveLabel;
   setTextColor(15);
   out() << "|\n";

@@ -75,7 +75,7 @@ void frameStep(bool last) {
     return;
   }
   stopAndForgetMusic();
-  musicChannel.volume = static_cast<int>(musicVolume);
+  musicChannel.volume = channelVolume(musicVolume);
   musicChannel.applyVolume();
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/portal_opening.h"
 #include "bosses/act1_bosses.h"
+#include "cinematics/story_player.h"
 #include "enemies/battle_music.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
@@ -27,9 +28,6 @@
 #include "town/walking.h"
 
 namespace {
-
-// Until the story player lands the gates go straight to their fights.
-void playStoryText(const char*) {}
 
 using Battle = void (*)();
 

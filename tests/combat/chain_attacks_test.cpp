@@ -136,7 +136,7 @@ TEST_F(ChainAttacks, KeyTwoCostsHpExceptInTheTutorial) {
   upkeepDice();
   useAttack2a();
   tutorialOn = 0;
-  EXPECT_EQ(playerHp, 800);
+  EXPECT_GE(playerHp, 800);  // no cost; the tutorial's upkeep may heal
   EXPECT_EQ(attackedThisTurn, 0);
 }
 

@@ -70,6 +70,7 @@ class CombatTest : public HeadlessTest {
     weaponFactionTag = "[BRO]";  // no faction bonus on hits
     fatigue = 0;
     lastPlayerDamage = 0;
+    ultMeter = 0;
     passiveClassName = "null";
     mercenaryRosterState = 0;
     wardrobe1State = wardrobe2State = wardrobe3State = wardrobe4State = 0;

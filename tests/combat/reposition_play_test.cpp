@@ -39,6 +39,16 @@ TEST_F(RepositionPlay, AUsedChainKeyRepositionsInsteadOfCountingAWrongKey) {
   EXPECT_EQ(attackSkillset, 2);
 }
 
+TEST_F(RepositionPlay, ASecondRepositionInARowIsOneActionOnly) {
+  // The second Reposition swaps the skillset; the key must not then also run the other
+  // skillset's Starter.
+  EXPECT_EQ(playZone1Fight(" 1\n2\n2\n1\n"), FightEnd::KeysRanOut);
+  EXPECT_EQ(attackSkillset, 2);
+  EXPECT_EQ(chainStarterUsed2, 0);
+  EXPECT_EQ(effects("BAtk1b"), 0);
+  EXPECT_EQ(screensShowing("> You have HIT "), 1);  // the Starter's hit only
+}
+
 TEST_F(RepositionPlay, AnEnsnaredPlayerIsToldSo) {
   // The Starter frees a Barbarian from a snare, so the snare comes after it.
   EXPECT_EQ(playZone1Fight(" 1\n"), FightEnd::KeysRanOut);

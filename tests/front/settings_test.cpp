@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "runtime/audio.h"
 #include "state/account.h"
@@ -122,6 +125,51 @@ TEST(Settings, BackLeavesForTheTitleMenuWhichDisarmsTheErase) {
   EXPECT_TRUE(fs::exists("Data/mainsave_korvane.dat"));
   loadMainFile();
   EXPECT_EQ(barbarianSlot1Level, 3);
+}
+
+// A damaged save may hold any volume: it is held within 0 to 100 and every step stays there.
+TEST(Settings, AHugeSavedVolumeIsHeldWithinItsRange) {
+  TempDir dir;
+  settings("");
+  std::vector<std::string> lines;
+  {
+    std::ifstream in("Data/mainsave_korvane.dat");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 124u);
+  lines[55] = "1e300";   // music
+  lines[56] = "-1e300";  // sound effects
+  {
+    std::ofstream out("Data/mainsave_korvane.dat", std::ios::trunc);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  const GameRun run = settings("z\nc\n");
+  EXPECT_EQ(musicVolume, 90);
+  EXPECT_EQ(soundEffectsVolume, 20);
+  EXPECT_EQ(musicChannel.volume, 90);
+  EXPECT_EQ(effectChannel.volume, 20);
+  EXPECT_EQ(run.rows(-1)[17], " [5] Music                [ON][110] <Z][X>");
+}
+
+TEST(Settings, ChannelVolumesAreWholeNumbersFromZeroToAHundred) {
+  const struct {
+    double saved;
+    int channel;
+  } cases[] = {{1e300, 100},
+               {-1e300, 0},
+               {100.5, 100},
+               {55.9, 55},
+               {-0.5, 0},
+               {0, 0},
+               {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(channelVolume(c.saved), c.channel) << c.saved;
+  musicChannel.volume = 95;
+  musicChannel.raiseVolume(std::numeric_limits<int>::max());
+  EXPECT_EQ(musicChannel.volume, 100);
+  musicChannel.lowerVolume(std::numeric_limits<int>::max());
+  EXPECT_EQ(musicChannel.volume, 0);
+  musicChannel.lowerVolume(std::numeric_limits<int>::min());
+  EXPECT_EQ(musicChannel.volume, 100);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "items/item_test_support.h"
 #include "loot/armour_reveal.h"
 #include "loot/artifact_pictures.h"
+#include "loot/chest_art.h"
 #include "loot/equipped_weapon_art.h"
+#include "loot/gold_crate.h"
 #include "loot/material_pictures.h"
 #include "loot/merchant_pictures.h"
 #include "loot/weapon_reveal.h"
@@ -206,20 +208,44 @@ TEST_F(Pictures, LootPanelsFillTheirTwentyRows) {
   }
 }
 
+// Every picture with stated columns spans exactly them: its first and its last drawn column.
+TEST_F(Pictures, PicturesSpanTheirStatedColumns) {
+  // The crate's two pages: a frame line, then the picture's 20 rows.
+  keys("  ");
+  showGoldCrate();
+  ASSERT_EQ(device->waits.size(), 2u);
+  const auto crateRows = [this](int page) {
+    const std::vector<std::string>& shown = device->waits[page].rows;
+    return std::vector<std::string>(shown.begin() + 1, shown.begin() + 21);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> rows;
+    int left, right;
+  } pictures[] = {
+      {"artifact, one piece", printedBy(drawArtifactOnePiece), 26, 57},
+      {"artifact, two pieces", printedBy(drawArtifactTwoPieces), 26, 57},
+      {"artifact, three pieces", printedBy(drawArtifactThreePieces), 26, 55},
+      {"artifact, four pieces", printedBy(drawArtifactFourPieces), 26, 55},
+      {"open chest", printedBy(drawOpenChestArt), 19, 57},
+      {"closed gold crate", crateRows(0), 26, 54},
+      {"opened gold crate", crateRows(1), 26, 60},
+  };
+  for (const auto& p : pictures) {
+    const Extent e = extentOf(p.rows);
+    EXPECT_EQ(e.left, p.left) << p.name;
+    EXPECT_EQ(e.right, p.right) << p.name;
+  }
+}
+
 TEST_F(Pictures, ArtifactStagesShareTheirRows) {
   const auto one = printedBy(drawArtifactOnePiece);
   const auto two = printedBy(drawArtifactTwoPieces);
   const auto three = printedBy(drawArtifactThreePieces);
   const auto four = printedBy(drawArtifactFourPieces);
-  for (const auto* stage : {&one, &two, &three, &four}) {
-    ASSERT_EQ(stage->size(), 16u);
-    const Extent e = extentOf(*stage);
-    EXPECT_GE(e.left, 26);
-    EXPECT_LE(e.right, 57);
-  }
+  for (const auto* stage : {&one, &two, &three, &four}) ASSERT_EQ(stage->size(), 16u);
   EXPECT_EQ(extentOf(one).drawn, 14);
   EXPECT_EQ(extentOf(three).drawn, 16);
-  EXPECT_LE(extentOf(three).right, 55);
   for (int y = 0; y < 7; ++y) EXPECT_EQ(two[y], one[y]);
   EXPECT_NE(two[8], one[8]);
   for (int y = 0; y < 6; ++y) EXPECT_EQ(three[y], two[y + 2]);

@@ -329,11 +329,11 @@ TEST_F(Campground, SleepingIntoTheMorningCapsHpAndRefreshesTheDay) {
 }
 
 TEST_F(Campground, KeysThatChangeNothingRedrawTheScreen) {
-  // By day sleeping does nothing; the other screens return at once for now.
+  // By day sleeping does nothing, and stray words only redraw.
   playerHp = 50;
   hourOfDay = 3;
   drunkenness = 2;
-  const std::string words[] = {"r", "R", "w", "W", "e", "E", "t", "T", "x", "", "  ", "22", "a1"};
+  const std::string words[] = {"r", "R", "x", "", "  ", "22", "a1"};
   std::string script;
   for (const std::string& word : words) script += word + "\n";
   EXPECT_FALSE(play(script));

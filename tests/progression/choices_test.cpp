@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/item_model.h"
 #include "progression/augments.h"
 #include "progression/detailed_page.h"
 #include "progression/disciplines.h"
@@ -173,7 +174,7 @@ TEST_F(Choices, TheGuardianComesOnlyWithAMode) {
   EXPECT_GE(screensShowing("You have unlocked a new ability: Summon Guardian!"), 1);
   EXPECT_EQ(screensShowing("] to Talk"), 0);
   // Later runs offer talk; the talk comes back to the screen, and a mode is then chosen.
-  keys("T\n1\nk");
+  keys("T\na\n1\nk");  // the talk tree leaves on "a"
   chooseGuardianMode();
   EXPECT_EQ(guardianChoice, 1);
   EXPECT_GE(screensShowing("[T] to Talk"), 2);
@@ -218,8 +219,12 @@ TEST_F(Choices, TheDetailedPageShowsWhatIsChosenAndWorn) {
   wardrobe1State = 1;
   wardrobe4State = 1;  // only the first worn garb shows
   equippedAugment = 7;
+  weaponPrefix = "Burning";
+  newWeaponPrefix = "Freezing";
   keys("kkkkk");
   showDetailedCharacterPage();
+  EXPECT_GE(screensShowing("5% Chance to BURN on hit."), 1);
+  EXPECT_EQ(newWeaponPrefix, "Burning");  // the next weapon offer sets its own
   EXPECT_GE(screensShowing(" [2] Immolation   [MP -> DAMAGE]"), 1);
   EXPECT_GE(screensShowing(" [1] Hunter "), 1);
   EXPECT_GE(screensShowing(" [3] Aether Grasp [If your health is below 50%"), 1);

@@ -101,6 +101,18 @@ TEST_F(Death, SoftcoreUnderLevelFiveLosesNothing) {
   EXPECT_TRUE(fs::exists(kMainSavePath));
 }
 
+// A bleed from the lost fight must not tick on the death screen: the respawn is at full HP.
+TEST_F(Death, ABleedFromTheFightDoesNotTakeTheRespawnsHp) {
+  midLevelTen();
+  playerBleed = 3;
+  enemyHp = 500;
+  keys("x\nagain\n1\n");
+  EXPECT_THROW(handlePlayerDeath(), HubJump);
+  EXPECT_EQ(playerHp, playerMaxHp);
+  EXPECT_EQ(playerMp, playerMaxMp);
+  EXPECT_EQ(linesOf("Data/savefiler_korvane.dat").at(8), formatSaveNumber(playerMaxHp));
+}
+
 TEST_F(Death, SoftcoreFromLevelFiveFallsBackToTheStartOfTheLevel) {
   midLevelTen();
   keys("1\n");
@@ -244,6 +256,18 @@ TEST_F(Permadeath, TheSummaryScreen) {
   EXPECT_EQ(screen[23], "+" + std::string(77, '-') + "+");
   EXPECT_EQ(screen[24], " Press any key to continue...");
   EXPECT_TRUE(audioHas("music Audio/998_GameOver.ogg loop"));
+}
+
+TEST_F(Permadeath, ARecordThatCannotBeWrittenIsNotShownAsArchived) {
+  fs::remove("Graveyard");
+  std::ofstream("Graveyard") << "a file where the folder should be\n";
+  dieInBattle("2", "Classic");
+  keys("x");
+  EXPECT_THROW(handlePlayerDeath(), ReturnToTitle);
+  const std::string line = trimmed(lastScreen()[21]);
+  EXPECT_EQ(line.substr(0, 6), "Your '");
+  EXPECT_EQ(line.substr(line.size() - 29), "' life could not be archived.");
+  EXPECT_FALSE(fs::exists("Data/savefiler_korvane.dat"));
 }
 
 TEST_F(Permadeath, SurvivalNeverRewritesTheCharacterFileYetRemovesIt) {

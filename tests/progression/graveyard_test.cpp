@@ -71,18 +71,28 @@ TEST_F(Graveyard, TheRecordHoldsTitleSummaryAndAttributes) {
   EXPECT_EQ(readFile("Graveyard/" + title + ".txt").back(), '\n');
 }
 
-TEST_F(Graveyard, ASecondCharacterWithTheSameTitleReplacesTheRecord) {
+TEST_F(Graveyard, ALaterDeathWithTheSameTitleKeepsBothRecords) {
   fs::create_directory("Graveyard");
-  writeGraveyardRecord("first", "a", "b");
-  writeGraveyardRecord("second", "a", "b");
-  EXPECT_EQ(std::distance(fs::directory_iterator("Graveyard"), fs::directory_iterator()), 1);
-  EXPECT_EQ(linesOf(graveyardFilePath())[2], "second");
+  const std::string base = graveyardFilePath().substr(0, graveyardFilePath().size() - 4);
+  EXPECT_EQ(writeGraveyardRecord("first", "a", "b"), base + ".txt");
+  EXPECT_EQ(writeGraveyardRecord("second", "a", "b"), base + " 2.txt");
+  EXPECT_EQ(writeGraveyardRecord("third", "a", "b"), base + " 3.txt");
+  EXPECT_EQ(std::distance(fs::directory_iterator("Graveyard"), fs::directory_iterator()), 3);
+  EXPECT_EQ(linesOf(base + ".txt")[2], "first");
+  EXPECT_EQ(linesOf(base + " 2.txt")[2], "second");
+  EXPECT_EQ(linesOf(base + " 3.txt")[2], "third");
 }
 
-TEST_F(Graveyard, WithoutTheFolderNothingIsWritten) {
-  writeGraveyardRecord("a", "b", "c");
-  EXPECT_FALSE(fs::exists("Graveyard"));
-  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);  // Data
+TEST_F(Graveyard, TheFolderIsMadeWhenMissing) {
+  ASSERT_FALSE(fs::exists("Graveyard"));
+  EXPECT_EQ(writeGraveyardRecord("a", "b", "c"), graveyardFilePath());
+  EXPECT_EQ(linesOf(graveyardFilePath())[2], "a");
+}
+
+TEST_F(Graveyard, ARecordThatCannotBeWrittenIsNotReportedAsWritten) {
+  std::ofstream("Graveyard") << "a file where the folder should be\n";
+  EXPECT_EQ(writeGraveyardRecord("a", "b", "c"), std::nullopt);
+  EXPECT_TRUE(fs::is_regular_file("Graveyard"));
 }
 
 TEST_F(Graveyard, TheFileNameKeepsOnlySafeCharactersOfTheName) {

@@ -274,4 +274,13 @@ TEST_F(PointScreens, TheLastMasteryPointGoesBackToWhereThePlayerWas) {
   EXPECT_THROW(assignMasteryPoints(), HubJump);
   craftingAnchorDepth = 0;
 }
+TEST_F(PointScreens, ARankedRewardAnnouncesItsPointThenOpensThePassivePage) {
+  passiveSkillPoints = 1;  // the colosseum has already added it
+  keys("k4\n");
+  EXPECT_THROW(grantRankedSkillPoint(), HubJump);
+  EXPECT_TRUE(shown("Your performance in Ranked Matchmaking has earned you ONE SKILL POINT!"));
+  EXPECT_TRUE(audioHas("effect GIItemGet"));
+  EXPECT_EQ(passiveArmorPoints, 1);
+  EXPECT_EQ(passiveSkillPoints, 0);
+}
 }  // namespace

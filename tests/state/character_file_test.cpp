@@ -1,6 +1,7 @@
 #include "state/character_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <set>
@@ -208,38 +209,105 @@ TEST_F(CharacterFile, HandEditedFilesReadAsTheFormatSays) {
   lines[139] = "8";       // statPoints, second copy: this one stays
   lines[200] = "4";       // charmStrength, first copy
   lines[452] = "6";       // charmStrength, second copy
-  lines[7] = "Softcore";  // gameModeName, then an empty playerHp
-  lines[8] = "";
+  lines[7] = "Softcore";  // gameModeName
   lines[413] = "2.9";
   lines[414] = "-1.5";
-  lines[415] = "abc";
+  lines[415] = "1e3";
   lines[1] = "  Spaced  ";
   writeFile("Data/savefilep_korvane.dat", joinLines(lines));
   playerHp = 500;
   ASSERT_TRUE(load("Data/savefilep_korvane.dat"));
   EXPECT_EQ(statPoints, 8);
   EXPECT_EQ(charmStrength, 6);
-  EXPECT_EQ(playerHp, 0);
   EXPECT_EQ(zoneWalkFlag1, 2);
   EXPECT_EQ(zoneWalkFlag2, -1);
-  EXPECT_EQ(zoneWalkFlag3, 0);
+  EXPECT_EQ(zoneWalkFlag3, 1000);
   EXPECT_EQ(characterName, "  Spaced  ");
 }
 
-TEST_F(CharacterFile, AShortFileLeavesLaterLinesEmptyOrAtTheLastNumber) {
+// A file that does not fit the line table would load as a silently wrong character, and the
+// next save would make that permanent: it is refused, memory and file stay as they were.
+TEST_F(CharacterFile, ADamagedFileIsRefusedAndLeftAsItIs) {
+  ASSERT_TRUE(saveCharacterFile());
+  const std::vector<std::string> good = fileLines("Data/savefilep_korvane.dat");
+  ASSERT_EQ(good.size(), 471u);
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a line missing",
+       [&] {
+         auto lines = good;
+         lines.erase(lines.begin() + 5);
+         return lines;
+       }()},
+      {"a line added",
+       [&] {
+         auto lines = good;
+         lines.insert(lines.begin() + 5, "7");
+         return lines;
+       }()},
+      {"cut short",
+       [&] {
+         auto lines = good;
+         lines.resize(100);
+         return lines;
+       }()},
+      {"an empty number line",
+       [&] {
+         auto lines = good;
+         lines[8] = "";
+         return lines;
+       }()},
+      {"a word on a number line",
+       [&] {
+         auto lines = good;
+         lines[415] = "abc";
+         return lines;
+       }()},
+      {"a number with a tail",
+       [&] {
+         auto lines = good;
+         lines[3] = "12abc";
+         return lines;
+       }()},
+      {"nothing at all", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.lines.empty() ? "" : joinLines(c.lines);
+    writeFile("Data/savefilep_korvane.dat", text);
+    clearAll();
+    gold = 1234;
+    saveStatus = 1;
+    EXPECT_FALSE(load("Data/savefilep_korvane.dat")) << c.what;
+    EXPECT_FALSE(loadCharacterFile(std::string("Data/savefilep_korvane.dat"))) << c.what;
+    EXPECT_EQ(gold, 1234) << c.what;
+    EXPECT_EQ(characterName, "cleared") << c.what;
+    EXPECT_EQ(saveStatus, 1) << c.what;
+    EXPECT_EQ(fileText("Data/savefilep_korvane.dat"), text) << c.what;
+  }
+}
+
+TEST_F(CharacterFile, AFileFromBeforeTheCharmRarityLineStillLoads) {
+  gold = 777;
   ASSERT_TRUE(saveCharacterFile());
   auto lines = fileLines("Data/savefilep_korvane.dat");
-  lines.resize(100);
-  lines[99] = "42";  // zone17Victories
+  lines.pop_back();
   writeFile("Data/savefilep_korvane.dat", joinLines(lines));
-  charmRarity = "purple";  // its line (471) is past the end, like every later text line
-  ASSERT_TRUE(load("Data/savefilep_korvane.dat"));
-  EXPECT_EQ(zone18Victories, 42);
-  EXPECT_EQ(attackTotal, 42);
-  EXPECT_EQ(playerFacePart1, 42);
-  EXPECT_EQ(bookTitle1, "");
-  EXPECT_EQ(passiveClassName, "");
-  EXPECT_EQ(charmRarity, "");
+  gold = 0;
+  ASSERT_TRUE(loadCharacterFile(std::string("Data/savefilep_korvane.dat")));
+  EXPECT_EQ(gold, 777);
+  EXPECT_EQ(saveStatus, 2);
+}
+
+TEST_F(CharacterFile, OnlyARegularFileIsRead) {
+  ASSERT_EQ(::mkfifo("Data/savefilep_korvane.dat", 0644), 0);
+  gold = 1234;
+  EXPECT_FALSE(loadCharacterFile(std::string("Data/savefilep_korvane.dat")));
+  std::filesystem::remove("Data/savefilep_korvane.dat");
+  std::filesystem::create_directory("Data/savefilep_korvane.dat");
+  EXPECT_FALSE(loadCharacterFile(std::string("Data/savefilep_korvane.dat")));
+  EXPECT_EQ(gold, 1234);
 }
 
 TEST_F(CharacterFile, AMissingFileChangesNothing) {

@@ -47,10 +47,13 @@ class StoryScene : public BattlePlayTest {
     inBattle = 0;
     BattlePlayTest::TearDown();
   }
-  // Runs `scene` with plenty of Enter keys; returns how many it used.
-  int playScene(void (*scene)()) {
-    const std::size_t queued = 200;
-    keys(std::string(queued, '\n'));
+  // Runs `scene` with plenty of keys (Enter, or the given pattern repeated); returns how
+  // many it used.
+  int playScene(void (*scene)(), const std::string& pattern = "\n") {
+    std::string script;
+    while (script.size() < 200) script += pattern;
+    const std::size_t queued = script.size();
+    keys(script);
     try {
       runAnchored<HubJump>(hubAnchorDepth, [&, started = false]() mutable {
         if (started) return;
@@ -227,7 +230,7 @@ TEST_F(StoryScene, StoryBossesRecordTheirWinAndPayTheirShards) {
     soulShards = 0;
     wonBossFight(b.id, "Boss " + std::to_string(b.id));
     const int first = static_cast<int>(device->keptScreens().size());
-    playScene(runBossAftermath);
+    playScene(runBossAftermath, "1\n");  // "1" picks the first discipline after The Reaper
     EXPECT_EQ(*b.flag, 1);
     EXPECT_EQ(soulShards, b.shards);
     const int parting = screenWith(">> Boss " + std::to_string(b.id) + " <<", first);

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combat/player_battle_state.h"
+#include "enemies/current_enemy.h"
+#include "runtime/audio.h"
+#include "runtime/headless_device.h"
+#include "runtime/jumps.h"
+#include "runtime/random.h"
+#include "runtime/terminal.h"
+#include "state/abilities.h"
+#include "state/account.h"
+#include "state/battle_state.h"
+#include "state/character.h"
+#include "state/character_file.h"
+#include "state/equipment.h"
+#include "state/inventory.h"
+#include "state/main_save.h"
+#include "state/resets.h"
+#include "state/rules.h"
+#include "state/session.h"
+#include "state/settings.h"
+#include "state/story.h"
+#include "state/town.h"
+#include "support/headless.h"
+#include "town/hub_loop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Walks act 1 from the hub the way a player reads the screen: the next open gate, then the
+// fight's chain keys, every key wait answered, until act 2's hub is on the screen.
+class BossPilot : public HeadlessDevice {
+ public:
+  void onKeyWait(const TCOD_Console& shown) override {
+    HeadlessDevice::onKeyWait(shown);
+    if (keysLeft() > 0 || ++waits_ > 20000) return;
+    addScript(answer(screenText(shown)));
+  }
+
+  std::vector<std::string> bossesMet;
+  std::string lastScreen;
+  bool reachedAct2Hub = false;
+
+ private:
+  static bool has(const std::string& screen, const char* text) {
+    return screen.find(text) != std::string::npos;
+  }
+
+  std::string gateKey() const {
+    if (terminalDefeated == 0) return "2\n";
+    if (doctorDefeated == 0) return "3\n";
+    if (reaperDefeated == 0) return "4\n";
+    if (mysticGuardianFought == 0) return "5\n";
+    return "6\n";
+  }
+
+  std::string answer(const std::string& screen) {
+    lastScreen = screen;
+    for (const char* name : {">> The Terminal <<", ">> The Doctor <<", ">> The Reaper <<",
+                             ">> Mystic Guardian <<", ">> The Fallen <<"}) {
+      if (has(screen, name) && (bossesMet.empty() || bossesMet.back() != name)) {
+        bossesMet.push_back(name);
+      }
+    }
+    if (has(screen, "Press any key to continue")) return "k";
+    if (has(screen, "[C] Character")) {
+      if (act1Complete == 1) {
+        reachedAct2Hub = true;
+        return "";  // the keys run out here
+      }
+      return gateKey();
+    }
+    if (has(screen, "[E] Equip")) return "e\n";
+    static const char* const kChain[] = {"1\n", "2\n", "3\n"};
+    return kChain[chain_++ % 3];
+  }
+
+  int waits_ = 0;
+  int chain_ = 0;
+};
+
+// A seasoned Barbarian who has won five fights in each zone of act 1, beaten the Blue
+// Slime, met the blacksmith and won once in the arena, with three Silver Keys and the four
+// Chaos Orbs.
+void prepareSave() {
+  resetNewCharacter();
+  characterInPlay = 1;
+  currentSlot = 1;
+  characterName = "Walker";
+  className = disciplineName = "Barbarian";
+  raceName = "Human";
+  gameModeCode = "1";
+  playerLevel = 60;
+  strength = 900;
+  vitality = 400;
+  dexterity = 60;
+  intelligence = 10;
+  wisdom = 40;
+  attackPerStrength = 1.5;
+  healthPerVitality = 22;
+  recomputeMaxHp();
+  playerHp = playerMaxHp;
+  playerMaxMp = playerMp = 200;
+  blueSlimeDefeated = 1;
+  ultUnlocked = 1;
+  arenaRank = 2;
+  zone1Victories = zone2Victories = zone3Victories = zone4Victories = 5;
+  silverKeys = 3;
+  chaosOrbs = 4;  // the Guardian's orbs are found by a later step's search
+  godMode = 1;    // the road is about the gates and the fights' ends, not about surviving
+  ASSERT_TRUE(saveCharacterFile());
+}
+
+TEST(Act1BossesRoad, EveryBossOfTheActFallsInTurnAndAct2Opens) {
+  TempDir dir;
+  fs::create_directory("Data");
+  setAudioMode(AudioMode::Silent);
+  prepareSave();
+  const std::string path = *currentCharacterFilePath();
+  // Forget the hero, then read it back from the prepared file.
+  resetNewCharacter();
+  className = "Barbarian";
+  currentSlot = 1;
+  characterInPlay = 1;
+  std::ifstream file(path);
+  ASSERT_TRUE(loadCharacterFile(file));
+  godMode = 1;
+  ASSERT_EQ(zone1Victories, 5);
+
+  auto owned = std::make_unique<BossPilot>();
+  BossPilot* pilot = owned.get();
+  terminal.open(std::move(owned), "test");
+  seedAllEngines(2024);
+  try {
+    runAnchored<HubJump>(hubAnchorDepth, [] { runHubLoop(); });
+  } catch (const KeysExhausted&) {
+  }
+  const std::vector<std::string> met = pilot->bossesMet;
+  const bool reached = pilot->reachedAct2Hub;
+  const std::string last = pilot->lastScreen;
+  terminal.close();
+
+  EXPECT_TRUE(reached) << last;
+  EXPECT_EQ(terminalDefeated, 1);
+  EXPECT_EQ(doctorDefeated, 1);
+  EXPECT_EQ(reaperDefeated, 1);
+  EXPECT_EQ(mysticGuardianFought, 1);
+  EXPECT_EQ(fallenDefeated, 1);
+  EXPECT_EQ(act1Complete, 1);
+  ASSERT_GE(met.size(), 5u);
+  EXPECT_EQ(met[0], ">> The Terminal <<");
+  EXPECT_EQ(met[1], ">> The Doctor <<");
+  EXPECT_EQ(met[2], ">> The Reaper <<");
+  EXPECT_EQ(met[3], ">> Mystic Guardian <<");
+  EXPECT_EQ(met.back(), ">> The Fallen <<");
+}
+
+}  // namespace
