@@ -7,6 +7,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only what playing needs: the game, and its sounds unless the build was set up without them.
 targets=(korvane)
 grep -q '^KORVANE_SOUNDS:BOOL=OFF' build/CMakeCache.txt || targets+=(korvane_sounds)
-cmake --build build --target "${targets[@]}"
+cmake --build build -j"${KORVANE_JOBS:-$(nproc)}" --target "${targets[@]}"
 cd build/run
 exec ../korvane
