@@ -20,30 +20,13 @@ constexpr const char* kBodyTypeRows[] = {
 };
 static_assert(std::size(kBodyTypeRows) == 5);
 
-struct Section {
-  const char* heading;
-  std::initializer_list<const char*> rows;
-};
-
-// Sections each after an empty row; the first screen's heading row takes the place of the
-// first empty row's predecessor, so callers print their own top rows.
-void printSections(std::initializer_list<Section> sections) {
-  bool first = true;
-  for (const Section& section : sections) {
-    if (!first) pageBlank();
-    first = false;
-    pageRow(10, section.heading);
-    for (const char* row : section.rows) pageRow(15, row);
-  }
-}
-
 }  // namespace
 
 void showMiscPage() {
   pageBlank();
   pageRow(10, "                                       Misc               ");
   pageBlank();
-  printSections({
+  pageSections({
       {"    Crafting Kits",
        {"     - Crafting kits will usually craft an item with very nice stats."}},
       {"    X-Orbs", {"     - These orbs will grant you +33% EXP to next level."}},
@@ -59,7 +42,7 @@ void showMiscPage() {
   finishPageScreen();
 
   pageBlank(2);
-  printSections({
+  pageSections({
       {"    Gift Boxes ",
        {"     - When serving or entertaining patrons, some may leave a gift.",
         "     - Your stash can only hold a maximum of SIX gifts.",
@@ -77,7 +60,7 @@ void showMiscPage() {
   finishPageScreen();
 
   pageBlank(2);
-  printSections({
+  pageSections({
       {"    Mute and Unmute Commands",
        {"     - \"mute\" will turn off all audio", "     - \"unmute\" will turn on all audio"}},
       {"    In-Game Screenshots",
@@ -94,7 +77,7 @@ void showMiscPage() {
   finishPageScreen();
 
   pageBlank(2);
-  printSections({
+  pageSections({
       {"    Advanced Difficulties",
        {"     - INFERNO   : Hard enemies, Bonus EXP/GOLD, +10% Drop Rate.",
         "     - INFERNO+  : Very hard enemies, Bonus EXP/GOLD, +20% Drop Rate.",

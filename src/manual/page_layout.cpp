@@ -34,6 +34,16 @@ void pagePieces(std::initializer_list<PagePiece> pieces) {
   out() << "\n";
 }
 
+void pageSections(std::initializer_list<PageSection> sections) {
+  bool first = true;
+  for (const PageSection& section : sections) {
+    if (!first) pageBlank();
+    first = false;
+    pageRow(10, section.heading);
+    for (const char* row : section.rows) pageRow(15, row);
+  }
+}
+
 void pageCentredHeading(const std::string& text) {
   setTextColor(10);
   printCentered(text);

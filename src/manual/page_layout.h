@@ -19,6 +19,13 @@ struct PagePiece {
   const char* text;
 };
 void pagePieces(std::initializer_list<PagePiece> pieces);
+// Sections one after another with an empty row between them: a green heading at four
+// blanks, then its white rows.
+struct PageSection {
+  const char* heading;
+  std::initializer_list<const char*> rows;
+};
+void pageSections(std::initializer_list<PageSection> sections);
 // A heading centred with printCentered in green, then colour 15.
 void pageCentredHeading(const std::string& text);
 // Empty rows down to row 24, the key prompt there, then a clear.

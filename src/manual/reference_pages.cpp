@@ -60,20 +60,6 @@ constexpr AbilityRow kAbilities[] = {
 static_assert(std::size(kAbilities) == 4);
 
 // A section of the combat page: a green heading at four blanks and its white bullets.
-struct Section {
-  const char* heading;
-  std::initializer_list<const char*> bullets;
-};
-
-void printSections(std::initializer_list<Section> sections) {
-  bool first = true;
-  for (const Section& section : sections) {
-    if (!first) pageBlank();
-    first = false;
-    pageRow(10, section.heading);
-    for (const char* bullet : section.bullets) pageRow(15, bullet);
-  }
-}
 
 struct DistanceMark {
   const char* mark;
@@ -262,7 +248,7 @@ void showCombatPage() {
   pageBlank();
   pageCentredHeading("Misc Combat");
   pageBlank();
-  printSections({
+  pageSections({
       {"    Kill Streak Bonus",
        {"     - Fighting enemies back to back will result in bonus EXP and DAMAGE.",
         "     - EXP and DAMAGE bonus maxes out at THREE stacks (+3%/+6%/+10%).",
@@ -282,7 +268,7 @@ void showCombatPage() {
   finishPageScreen();
 
   pageBlank(2);
-  printSections({
+  pageSections({
       {"    Winding Up (Enemy)",
        {"     - All enemies have a 10% chance to Wind Up per turn.",
         "     - Winding Up can only trigger when enemy is Close.",

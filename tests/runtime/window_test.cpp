@@ -277,6 +277,11 @@ std::vector<unsigned long> windowPixels(Display* x, int& width, int& height) {
 
 // Fullscreen on and off gives back the picture as it was, without a resize by hand.
 TEST_F(WindowUnderXvfb, FullscreenOnAndOffRestoresThePicture) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The display drivers this window loads leak from modules they unload again, which the
+  // leak checker cannot name; the plain build runs this test.
+  GTEST_SKIP() << "a window inside the sanitizer build's test process";
+#endif
   ::setenv("DISPLAY", xvfb.display().c_str(), 1);
   ::unsetenv("WAYLAND_DISPLAY");
   ::unsetenv("SDL_VIDEODRIVER");
