@@ -1,4 +1,13 @@
 #pragma once
 
-// The colosseum menu; sets inColosseum on entry.
+#include <string>
+
+// The first word typed at the colosseum menu; "0" once the player has left with "a".
+extern std::string colosseumInput;
+// The gold price of the next mastery retraining, as the menu last showed it.
+extern double masteryRetrainCost;
+
+// The colosseum menu: the arena, the keystone portals, ranked matchmaking, retraining,
+// training and Gladius. Leaves by the hub jump or into a fight; it returns to its caller
+// only when entered with an "a" still pending.
 void showColosseum();

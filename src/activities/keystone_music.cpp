@@ -1,6 +1,9 @@
 #include "activities/keystone_music.h"
 
+#include "runtime/audio.h"
+#include "runtime/notices.h"
 #include "runtime/random.h"
+#include "state/settings.h"
 
 std::string currentKeystonePath;
 
@@ -11,4 +14,12 @@ void pickKeystoneMusic() {
       "Audio/213_CombatKeystone.ogg", "Audio/213_CombatKeystoneB.ogg"};
   lastRoll = uniformInt(diceEngine, 1, 8);
   currentKeystonePath = kTracks[static_cast<int>(lastRoll) - 1];
+}
+
+void replayKeystoneMusic() {
+  if (currentKeystonePath.empty()) {
+    showNotice("ERROR: currentKeystonePath is null");
+    return;
+  }
+  musicChannel.playMusic(currentKeystonePath, true, musicOff);
 }

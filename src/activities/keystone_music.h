@@ -6,3 +6,5 @@
 extern std::string currentKeystonePath;
 
 void pickKeystoneMusic();
+// Plays the picked track looped; with none picked yet, a notice says so and nothing plays.
+void replayKeystoneMusic();

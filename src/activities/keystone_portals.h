@@ -1,4 +1,22 @@
 #pragma once
 
-// The keystone portals screen; resets the battle state, then sets inKeystonePortals.
+#include <string>
+
+// The name just drawn for a portal being opened.
+extern std::string generatedPortalName;
+
+// The keystone portals screen: four portal slots, their fights and the chests of their keys.
+// Leaves into a fight (never to return) or, with "A", to the colosseum; returns only when
+// that colosseum visit returns.
 void showKeystonePortals();
+
+// Open a closed slot: a dungeon name and 2 to 6 enemies (doubled on Inferno, doubled again
+// with Inferno+). An open slot is left as it is.
+void fillPortalSlot1();
+void fillPortalSlot2();
+void fillPortalSlot3();
+void fillPortalSlot4();
+void buildPortalName();
+void pickPortalDungeonName();
+// Marks the coming keystone fight as its slot's boss room when one enemy is left there.
+void flagLastPortalEnemy();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 
 #include "runtime/audio.h"
 #include "runtime/delays.h"
@@ -106,6 +107,17 @@ void playFrames(std::initializer_list<const PortalFrame*> frames) {
 }
 
 }  // namespace
+
+void drawPortalFrame() {
+  // The still arch: two plain pillar rows fewer than the animation's frames, widened to the
+  // picture's 78 columns.
+  for (std::size_t i = 0; i < kEmptyArch.size(); ++i) {
+    if (i == 9 || i == 12) continue;
+    std::string row = kEmptyArch[i];
+    row.resize(78, ' ');
+    out() << row << "\n";
+  }
+}
 
 void playPortalOpening() {
   playFrames({&kDenseSwirl, &kThinSwirl, &kEmptyArch});

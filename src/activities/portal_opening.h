@@ -4,3 +4,5 @@
 // a cleared screen to a cleared screen, with the "GIPortal" effect. No game state changes.
 void playPortalOpening();      // dense, thinning, empty
 void playLongPortalOpening();  // dense, thinning, dense, thinning, dense
+// The empty arch, 20 rows at the cursor in the current colour.
+void drawPortalFrame();

@@ -1,6 +1,7 @@
 #include "activities/ranked_rating.h"
 
 #include "runtime/random.h"
+#include "state/battle_state.h"
 #include "state/town.h"
 
 namespace {
@@ -21,4 +22,8 @@ void loseRankedRating() {
       rankedGamesPlayed <= 5 ? uniformInt(diceEngine, 1, 5) : lossAfterPlacement(rankedWins);
   rankedRating -= loss;
   rankedWins = rankedWins - 1 < 1 ? 1 : rankedWins - 1;
+}
+
+void loseRankedRatingIfRanked() {
+  if (rankedMatch == 1) loseRankedRating();
 }

@@ -15,9 +15,8 @@
 #include "enemies/current_enemy.h"
 #include "enemies/elite_battles.h"
 #include "enemies/encounter_text.h"
+#include "items/loot_drops.h"
 #include "loot/artifact_pieces.h"
-#include "items/loot_drops.h"
-#include "items/loot_drops.h"
 #include "progression/character_header.h"
 #include "progression/print_pieces.h"
 #include "progression/status_panel.h"
@@ -163,6 +162,11 @@ void chainNextFight() {
   if (survivalModeActive == 1) {
     playerHp = playerMaxHp;
     rollBattleLootDrop();
+    // The Survival run's next gladiator comes from the hub's next pass.
+    if (zoneId == 1336) {
+      resetBattleState();
+      jumpToHub();
+    }
   }
   if (arenaFight()) {
     arenaOpponentsDefeated += 1;

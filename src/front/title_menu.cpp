@@ -1,3 +1,4 @@
+#include "activities/trials.h"
 #include "front/build_info.h"
 #include "front/front_menus.h"
 #include "front/slot_select.h"
@@ -83,7 +84,7 @@ void showTitleMenu() {
       showSettings();
     } else if (word == "3") {
       playButtonForwardEffect();
-      notice = "The trials are not open yet.";
+      showTrialsList();
     } else if (word == "4") {
       playButtonForwardEffect();
       playScreenTransition();

@@ -250,7 +250,10 @@ const ResetRow kNewCharacter[] = {
     {&guardianGateUnlocked, 0},
     // Ranked and colosseum.
     {&rankedGamesPlayed, 0}, {&rankedWins, 1}, {&rankedRating, 1200}, {&arenaRank, 1},
-    {&retrainCount, 1},
+    {&retrainCount, 1}, {&leagueReward1Claimed, 0}, {&leagueReward2Claimed, 0},
+    {&leagueReward3Claimed, 0}, {&leagueReward4Claimed, 0}, {&leagueReward5Claimed, 0},
+    {&leagueReward6Claimed, 0}, {&leagueReward7Claimed, 0}, {&leagueReward8Claimed, 0},
+    {&leagueReward9Claimed, 0},
     // Counters.
     {&victoryTally, 0}, {&characterVictories, 5}, {&victoriesSinceRefresh, 0}, {&fatigue, 0},
     // Appearance.

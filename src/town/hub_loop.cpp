@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "activities/colosseum.h"
 #include "front/build_info.h"
 #include "front/front_menus.h"
 #include "progression/campground.h"
@@ -99,7 +100,10 @@ void dispatchHubWord(const std::string& word) {
       showTemple();
     }
   } else if (word == "f" || word == "F") {
-    if (townUnlocked == 1) locationNotOpen();
+    if (townUnlocked == 1) {
+      playFootstepsTransition();
+      showColosseum();
+    }
   } else if (word == "p" || word == "P") {
     confirmQuitGame();
   } else if (word == "0") {

@@ -122,9 +122,12 @@ TEST_F(Victory, PaysShowsTheBoxAndCounts) {
 }
 
 TEST_F(Victory, ArenaAndKeystoneFightsHealAndTakeTheirRoads) {
+  expForNextLevel = 1e9;  // the colosseum's entry would offer a level-up
   zoneId = 1336;
   playerHp = 10;
-  EXPECT_EQ(play(), FightEnd::Hub);
+  // The result box, then "a" leaves the colosseum the arena win returns to.
+  EXPECT_EQ(playBelowHub(" a\n", [] { runBattleVictory(); }), FightEnd::Hub);
+  EXPECT_EQ(inColosseum, 1);
   EXPECT_EQ(arenaOpponentsDefeated, 1);
   EXPECT_EQ(playerHp, playerMaxHp);
 
@@ -139,7 +142,9 @@ TEST_F(Victory, ArenaAndKeystoneFightsHealAndTakeTheirRoads) {
   portal3EnemiesLeft = 1;
   portal3Active = 1;
   portal2EnemiesLeft = 1;
-  EXPECT_EQ(play(), FightEnd::Hub);
+  // The keystone win returns to the portals; their "a" leads to the colosseum, left by "a".
+  EXPECT_EQ(playBelowHub(" a\na\n", [] { runBattleVictory(); }), FightEnd::Hub);
+  EXPECT_EQ(inKeystonePortals, 1);
   EXPECT_EQ(keystoneGuardiansDefeated, 1);
   EXPECT_EQ(keystoneChestKeys, 1);
   EXPECT_EQ(portal3Active, 0);

@@ -254,25 +254,30 @@ TEST_F(Run, LeavingTrainingRestoresTheHpOfItsStart) {
   enemyHp = 999000;
   enemyMaxHp = 1000000;
   trainingReturnHp = 734;
+  vitality = 100;  // room for 734 HP on the colosseum's status panel
+  healthPerVitality = 22;
   playerHp = 20;
   inBattle = 1;
   stepAway();  // no sound and no roll of its own
   getaway();
-  keys(" ");
-  EXPECT_TRUE(run());  // the colosseum screen
+  dice({0});     // the colosseum's status panel
+  keys(" a\n");  // the getaway's key, then back out of the colosseum
+  EXPECT_TRUE(run());
   EXPECT_EQ(playerHp, 734);
   EXPECT_EQ(enemyHp, 1000000);
   EXPECT_EQ(inBattle, 0);
   EXPECT_EQ(inColosseum, 1);
   EXPECT_TRUE(keptScreenShows("> Virtual Machine has lost sight of you!"));
-  EXPECT_EQ(effects().size(), 0u);
+  // Only the footsteps of leaving the colosseum.
+  EXPECT_EQ(effects(), std::vector<std::string>{"GIFootsteps"});
 
   freshExchange();
   enemyName = "Virtual Machine";
   trainingReturnHp = 0;  // never taken: still no return on 0 HP
   stepAway();
   getaway();
-  keys(" ");
+  dice({0});
+  keys(" a\n");
   EXPECT_TRUE(run());
   EXPECT_EQ(playerHp, 1);
   trainingReturnHp = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/keystone_music.h"
 #include "items/armour_offer.h"
 #include "items/charm_offer.h"
 #include "items/item_test_support.h"
@@ -58,7 +59,10 @@ class ReturnRule : public ItemTest {
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
     dropKeys();
-    keys("a\n");  // a location that reads a word is left by its back key
+    currentKeystonePath = "Audio/212_Keystone.ogg";
+    // A location that reads a word is left by its back key; the portals' back key leads into
+    // the colosseum, left by a second one.
+    keys("a\na\n");
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
@@ -66,6 +70,10 @@ class ReturnRule : public ItemTest {
     return "entered " + standingIn();
   }
   static std::string entered(Location location) {
+    if (location == Location::Portals) {
+      return "entered " + std::to_string(static_cast<int>(Location::Colosseum)) + " " +
+             std::to_string(static_cast<int>(Location::Portals)) + " ";
+    }
     return "entered " + std::to_string(static_cast<int>(location)) + " ";
   }
 };

@@ -1,4 +1,0 @@
-// Stand-in until the trials land: no trial is ever met.
-#include "activities/trials.h"
-
-void checkTrials() {}
