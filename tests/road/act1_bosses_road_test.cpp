@@ -27,6 +27,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
+#include "support/screen_pilot.h"
 #include "town/hub_loop.h"
 
 namespace {
@@ -35,23 +36,12 @@ namespace fs = std::filesystem;
 
 // Walks act 1 from the hub the way a player reads the screen: the next open gate, then the
 // fight's chain keys, every key wait answered, until act 2's hub is on the screen.
-class BossPilot : public HeadlessDevice {
+class BossPilot : public ScreenPilot {
  public:
-  void onKeyWait(const TCOD_Console& shown) override {
-    HeadlessDevice::onKeyWait(shown);
-    if (keysLeft() > 0 || ++waits_ > 20000) return;
-    addScript(answer(screenText(shown)));
-  }
-
   std::vector<std::string> bossesMet;
-  std::string lastScreen;
   bool reachedAct2Hub = false;
 
  private:
-  static bool has(const std::string& screen, const char* text) {
-    return screen.find(text) != std::string::npos;
-  }
-
   std::string gateKey() const {
     if (terminalDefeated == 0) return "2\n";
     if (doctorDefeated == 0) return "3\n";
@@ -60,8 +50,7 @@ class BossPilot : public HeadlessDevice {
     return "6\n";
   }
 
-  std::string answer(const std::string& screen) {
-    lastScreen = screen;
+  std::string answer(const std::string& screen) override {
     for (const char* name : {">> The Terminal <<", ">> The Doctor <<", ">> The Reaper <<",
                              ">> Mystic Guardian <<", ">> The Fallen <<"}) {
       if (has(screen, name) && (bossesMet.empty() || bossesMet.back() != name)) {
@@ -81,7 +70,6 @@ class BossPilot : public HeadlessDevice {
     return kChain[chain_++ % 3];
   }
 
-  int waits_ = 0;
   int chain_ = 0;
 };
 
@@ -134,17 +122,15 @@ TEST(Act1BossesRoad, EveryBossOfTheActFallsInTurnAndAct2Opens) {
   ASSERT_EQ(zone1Victories, 5);
 
   auto owned = std::make_unique<BossPilot>();
-  BossPilot* pilot = owned.get();
-  terminal.open(std::move(owned), "test");
-  seedAllEngines(2024);
-  try {
-    runAnchored<HubJump>(hubAnchorDepth, [] { runHubLoop(); });
-  } catch (const KeysExhausted&) {
-  }
-  const std::vector<std::string> met = pilot->bossesMet;
-  const bool reached = pilot->reachedAct2Hub;
-  const std::string last = pilot->lastScreen;
-  terminal.close();
+  const BossPilot* pilot = owned.get();
+  std::vector<std::string> met;
+  bool reached = false;
+  std::string last;
+  playHubWith(std::move(owned), 2024, [&] {
+    met = pilot->bossesMet;
+    reached = pilot->reachedAct2Hub;
+    last = pilot->lastScreen;
+  });
 
   EXPECT_TRUE(reached) << last;
   EXPECT_EQ(terminalDefeated, 1);
