@@ -138,12 +138,13 @@ TEST_F(Act4KeyTest, AFirstVisitWarnsOfThePathsAffixThenFightsOnIt) {
   }
 }
 
-TEST_F(Act4KeyTest, TheWarningComesOnlyWhileThePathHasNoVictory) {
+TEST_F(Act4KeyTest, BelowTenCountsNoWarningAfterAWinAndNoLegionWarrior) {
   const int seed = pressUntil(
-      1, [] { zone19Victories = 2; }, [] { return darkZoneEncounters == 1 && zoneId == 19; });
+      1, [] { zone19Victories = 9; }, [] { return darkZoneEncounters == 1 && zoneId == 19; },
+      [] { EXPECT_NE(enemyName, "Legion Warrior"); });
   ASSERT_NE(seed, 0);
   EXPECT_EQ(shownSincePress("Careful!"), 0);
-  EXPECT_EQ(zone19Victories, 2);
+  EXPECT_EQ(zone19Victories, 9);
 }
 
 TEST_F(Act4KeyTest, TenCountsBringTheLegionWarriorWithTheHubsFightId) {
