@@ -1,5 +1,8 @@
 #include "bosses/act4_bosses.h"
 
+#include <string>
+
+#include "bosses/boss_defeat_lines.h"
 #include "bosses/boss_pictures.h"
 #include "bosses/boss_titles.h"
 #include "bosses/story_boss_setup.h"
@@ -30,19 +33,6 @@ const char* const kLegionWarriorTaunts[] = {
     "  BOSS: My armour was forged in the first war. Your sword in the last sale.",
     "  BOSS: Another pilgrim for the abyss. Mind the drop.",
     "  BOSS: Form ranks! Oh wait. It is just me. That is plenty.",
-};
-
-const char* const kInfernalGuardianTaunts[] = {
-    "  BOSS: 2,000 years can give you such a kink in the neck.",
-    "  BOSS: Behold the rock of ages.",
-    "  BOSS: Six warriors fell to open this gate. You will not leave through it.",
-    "  BOSS: I was carved to keep the world shut. You are a very small key.",
-    "  BOSS: Mountains do not bow. They only wait.",
-    "  BOSS: The fire beneath me is older than your gods.",
-    "  BOSS: Every hero before you is part of my walls now.",
-    "  BOSS: Strike, little spark. Stone has all the time there is.",
-    "  BOSS: I have guarded this door since before doors were invented.",
-    "  BOSS: You woke me. That was your last mistake.",
 };
 
 // What both set-ups write before their draws: the zone, MP, turn bonus, the certain drop,
@@ -90,7 +80,9 @@ void startInfernalGuardianBattle() {
   playFinalBossIntroMusic();
   monsterKind = "Titan";
   enemyName = difficultyTier == 2 ? "Eternal Guardian" : "Infernal Guardian";
-  showBossIntroScreen(drawInfernalGuardianIntroPortrait, drawBossTaunt(kInfernalGuardianTaunts));
+  // The stone voice speaks the same ten lines before the fight and after it.
+  showBossIntroScreen(drawInfernalGuardianIntroPortrait,
+                      std::string("  BOSS: ") + drawBossTaunt(kRockOfAgesLines));
   musicChannel.playMusic("Audio/904_FinalBossFight.ogg", true, musicOff);
   runBattle(BattleOpening::PlayerFirst);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/boss_defeat_lines.h"
 #include "combat/battle_play_support.h"
 #include "state/conversions.h"
 #include "state/story.h"
@@ -151,6 +152,22 @@ TEST_F(Act4BossTest, TheFinalBossIsNamedByTheDifficultyAndPlaysItsOwnTracks) {
   bool threat = false;
   for (int y = 0; y < 25; ++y) threat |= row(y).rfind("> Eternal Guardian ", 0) == 0;
   EXPECT_TRUE(threat);
+}
+
+TEST_F(Act4BossTest, TheFinalBossTauntsWithTheStoneVoicesTenLines) {
+  std::set<std::string> pool;
+  for (const char* line : kRockOfAgesLines) pool.insert(std::string("  BOSS: ") + line);
+  EXPECT_EQ(pool.count("  BOSS: 2,000 years can give you such a kink in the neck."), 1u);
+  std::set<std::string> spoken;
+  seedAllEngines(12);
+  for (int i = 0; i < 150 && spoken.size() < 10; ++i) {
+    resetBattleState();
+    fightId = 5001;
+    const int before = static_cast<int>(device->keptScreens().size());
+    playBelowHub("", startInfernalGuardianBattle);
+    spoken.insert(screen(before)[22]);
+  }
+  EXPECT_EQ(spoken, pool);
 }
 
 TEST_F(Act4BossTest, WithMusicOffTheFinalBossStartsInSilence) {
