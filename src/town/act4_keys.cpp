@@ -59,7 +59,7 @@ const Path kPaths[] = {
 };
 static_assert(std::size(kPaths) == 6);
 
-void startPathFight(const Path& path) {
+[[noreturn]] void startPathFight(const Path& path) {
   zoneId = zoneTier = path.zone;
   playBattleMusic();
   startPathBattle();
@@ -67,7 +67,7 @@ void startPathFight(const Path& path) {
 
 void walkPath(const Path& path) {
   double& count = *path.victories;
-  const double cleared = *path.cleared;
+  const double& cleared = *path.cleared;
   if (count == 0) count = 1;
   takeExplorationStep();
   if (uniformInt(diceEngine, 1, 8) >= 7) {
@@ -81,15 +81,16 @@ void walkPath(const Path& path) {
       showGreenNotice(path.warning);
     }
     startPathFight(path);
-  }
-  if (count >= 10 && cleared == 0) {
+  } else if (count >= 10 && cleared == 0) {
     playHeavyFootstepsTransition();
     playStoryText(path.bossText);
     playActBossMusic();
     fightId = path.fightId;
     startLegionWarriorBattle();
+  } else if (count >= 10 && cleared == 1) {
+    startPathFight(path);
   }
-  if (count >= 10 && cleared == 1) startPathFight(path);
+  // A path marked cleared before its tenth count leads nowhere.
 }
 
 void unlockInferno() {
@@ -122,7 +123,7 @@ void runFinalGateKey(int key) {
   if (key != 1) return;
   if (finalBossDefeated == 0) {
     fightId = 5001;
-    startInfernalGuardianBattle();
+    startInfernalGuardianBattle();  // plays its own story text and music
   }
   unlockInferno();
 }
