@@ -26,6 +26,8 @@
 #include "state/town.h"
 #include "story/blacksmith_intro.h"
 #include "story/diane_intro.h"
+#include "story/endgame_choice.h"
+#include "story/guardian_orb_search.h"
 
 namespace {
 
@@ -137,9 +139,8 @@ void drawMatronPicture() {
 enum class Shards { None, One, Three };
 
 // One story boss: what its win records, how it parts and what follows. The Voice's beats
-// after The Fallen, The Keeper and The Matron, the Guardians' orb search and the final
-// boss's epilogue are not in the game yet: those rows have no scene, and the rest of the
-// beat still runs, so the story moves on.
+// after The Fallen, The Keeper and The Matron are not in the game yet: those rows have no
+// scene, and the rest of the beat still runs, so the story moves on.
 struct StoryBoss {
   int fightId = 0;
   double* flag = nullptr;
@@ -309,7 +310,8 @@ const StoryBoss kStoryBosses[] = {
     {.fightId = 5001,
      .flag = &finalBossDefeated,
      .portrait = drawInfernalGuardianPortrait,
-     .defeatLine = printInfernalGuardianDefeatLine},
+     .defeatLine = printInfernalGuardianDefeatLine,
+     .scene = runInfernalAftermath},
 };
 
 // How a boss parts: its portrait and either its own ten lines (one drawn by roll), its
@@ -389,6 +391,7 @@ void runBossAftermath() {
       if (chaosOrbs >= 4) return;
       showPartingScreen(
           {drawMysticGuardianPortrait, nullptr, printMysticGuardianDefeatLine, nullptr});
+      searchRemainsForChaosOrb();
       return;
     default:
       break;

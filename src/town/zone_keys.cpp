@@ -25,6 +25,7 @@
 #include "state/town.h"
 #include "story/blacksmith_intro.h"
 #include "talk/townsfolk_portraits.h"
+#include "town/act4_keys.h"
 #include "town/walking.h"
 
 namespace {
@@ -244,14 +245,7 @@ void runZoneKey(int key) {
     if (zone17Victories >= 10 && matronDefeated == 0) bossNotReady();
     return;
   }
-  if (a1 && a2 && a3 && !a4) {
-    // The six paths of the last act open with their guardians.
-    bossNotReady();
-    return;
-  }
-  if (a1 && a2 && a3 && a4) {
-    if (key == 1) bossNotReady();
-    return;
-  }
+  if (a1 && a2 && a3 && !a4) return runAct4PathKey(key);
+  if (a1 && a2 && a3 && a4) return runFinalGateKey(key);
   showActFlags(key);
 }
