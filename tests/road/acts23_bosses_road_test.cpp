@@ -179,6 +179,7 @@ TEST_F(ActsRoad, EveryBossOfAct3FallsInTurnAndAct4Opens) {
   // Five bosses gave one shard each, The Matron's Voice six.
   EXPECT_EQ(soulShards, 11);
   EXPECT_EQ(matronDefeatedClassic, 0);  // a Softcore hero
+  EXPECT_NE(road.last.find("[1] -> Dark Gate"), std::string::npos) << road.last;
   bool fightTrack = false;
   for (const auto& line : audioLog()) {
     fightTrack |= line.rfind("music Audio/904_FinalBossFight.ogg loop", 0) == 0;
