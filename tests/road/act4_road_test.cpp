@@ -27,6 +27,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
+#include "support/screen_pilot.h"
 #include "town/hub_loop.h"
 
 namespace {
@@ -36,26 +37,15 @@ namespace fs = std::filesystem;
 // Plays the last act from the hub the way a player reads the screen: the first path not yet
 // cleared, then the final gate, the fight's chain keys, every key wait answered, and at the
 // end the fate choice given by `fate`; stops at the first hub after the choice.
-class PathPilot : public HeadlessDevice {
+class PathPilot : public ScreenPilot {
  public:
-  explicit PathPilot(std::string fate) : fate_(std::move(fate)) {}
-
-  void onKeyWait(const TCOD_Console& shown) override {
-    HeadlessDevice::onKeyWait(shown);
-    if (keysLeft() > 0 || ++waits_ > 40000) return;
-    addScript(answer(screenText(shown)));
-  }
+  explicit PathPilot(std::string fate) : ScreenPilot(40000), fate_(std::move(fate)) {}
 
   std::vector<std::string> seen;  // banners and markers, in the order first met
-  std::string lastScreen;
   bool choseFate = false;
   bool reachedHubAfterChoice = false;
 
  private:
-  static bool has(const std::string& screen, const char* text) {
-    return screen.find(text) != std::string::npos;
-  }
-
   void note(const std::string& marker) {
     if (seen.empty() || seen.back() != marker) seen.push_back(marker);
   }
@@ -69,8 +59,7 @@ class PathPilot : public HeadlessDevice {
     return "1\n";
   }
 
-  std::string answer(const std::string& screen) {
-    lastScreen = screen;
+  std::string answer(const std::string& screen) override {
     for (const char* marker : {"The Dark Path is a road", ">> Legion Warrior <<",
                                ">> Infernal Guardian <<", "(ACT 4 COMPLETE)", "> I have no words.",
                                "Careful! Enemies in this zone have the <CURSING> affix!"}) {
@@ -95,7 +84,6 @@ class PathPilot : public HeadlessDevice {
   }
 
   std::string fate_;
-  int waits_ = 0;
   int chain_ = 0;
 };
 
@@ -156,15 +144,10 @@ Road playTheLastAct(const std::string& fate) {
   godMode = 1;
 
   auto owned = std::make_unique<PathPilot>(fate);
-  PathPilot* pilot = owned.get();
-  terminal.open(std::move(owned), "test");
-  seedAllEngines(4242);
-  try {
-    runAnchored<HubJump>(hubAnchorDepth, [] { runHubLoop(); });
-  } catch (const KeysExhausted&) {
-  }
-  Road road{pilot->seen, pilot->lastScreen, pilot->reachedHubAfterChoice};
-  terminal.close();
+  const PathPilot* pilot = owned.get();
+  Road road;
+  playHubWith(std::move(owned), 4242,
+              [&] { road = Road{pilot->seen, pilot->lastScreen, pilot->reachedHubAfterChoice}; });
   return road;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/headless_device.h"
 
@@ -20,7 +21,7 @@ class ScreenPilot : public HeadlessDevice {
  protected:
   // The keys for this screen; "" ends the run here.
   virtual std::string answer(const std::string& screen) = 0;
-  static bool has(const std::string& screen, const char* text) {
+  static bool has(std::string_view screen, std::string_view text) {
     return screen.find(text) != std::string::npos;
   }
 
