@@ -204,4 +204,35 @@ TEST_F(CoinFlipTest, TheBeggarWantsAPamphletForHisGift) {
   EXPECT_EQ(premiumDrop, 0);
 }
 
+TEST_F(CoinFlipTest, APamphletAlwaysBuysAPremiumItem) {
+  for (int face : {1, 2}) {
+    SCOPED_TRACE(face);
+    pamphlets = 1;
+    premiumDrop = 0;
+    device->waits.clear();
+    steerCoin(face);
+    double pamphletsAtPanel = -1, premiumAtPanel = -1, premiumAfter = -1;
+    device->onWait = [&] {
+      if (device->waits.size() == 2) {
+        pamphletsAtPanel = pamphlets;
+        premiumAtPanel = premiumDrop;
+      }
+      if (device->waits.size() == 3) premiumAfter = premiumDrop;
+    };
+    keys("1\nx");
+    try {
+      runBeggarEvent();
+    } catch (const KeysExhausted&) {
+      // The item's offer waits for an answer.
+    } catch (const HubJump&) {
+    }
+    device->onWait = nullptr;
+    EXPECT_EQ(pamphletsAtPanel, 0);
+    EXPECT_EQ(premiumAtPanel, 0) << "set after the panel";
+    EXPECT_EQ(premiumAfter, 1);
+    EXPECT_EQ(eventMessage, face == 1 ? "The beggar thanks you and hands you a premium charm!"
+                                      : "The beggar thanks you and hands you a premium armor!");
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "explore/events/loot_events.h"
 #include "explore/events/risky_encounters.h"
 #include "explore_test_support.h"
+#include "state/battle_state.h"
 #include "state/character.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
@@ -145,6 +146,23 @@ TEST_F(LootRiskTest, RiskyActsAndTheirCosts) {
   keys("4\n");
   EXPECT_TRUE(endsInHubJump(runStickyGooEvent));
   EXPECT_EQ(playerHp, 50);
+}
+
+TEST_F(LootRiskTest, GladiatorStartsTheArenaFightMarkedAsAnEvent) {
+  arenaRank = 5;
+  silverKeys = 3;
+  gladiatorEvent = 0;
+  keys("1\n");
+  try {
+    runArenaGladiatorEvent();
+  } catch (const KeysExhausted&) {
+    // The fight waits for its first command.
+  } catch (const ReturnToTitle&) {
+    // The colosseum's arena is not open in this build.
+  }
+  EXPECT_EQ(gladiatorEvent, 1);
+  EXPECT_EQ(silverKeys, 3) << "no key is paid for the event's fight";
+  EXPECT_FALSE(badPanel()) << "no panel before the fight";
 }
 
 class CuriosityTest : public LootRiskTest {
