@@ -17,6 +17,7 @@
 #include "state/town.h"
 #include "talk/townsfolk_lines.h"
 #include "town/hub_upkeep.h"
+#include "town/zone_keys.h"
 
 namespace {
 
@@ -279,8 +280,29 @@ TEST_F(RoadFindsTest, AnExploredSpotDoesNothing) {
   zoneWalkFlag2 = 1;
   const std::uint32_t before = diceEngine.state;
   runSubAreaKey(2);
+  // The hub's zone key goes to the spot in every act, whatever the zone gates.
+  for (double act1 : {0.0, 1.0}) {
+    act1Complete = act1;
+    runZoneKey(2);
+  }
   EXPECT_EQ(diceEngine.state, before);
   EXPECT_TRUE(device->waits.empty());
+}
+
+TEST_F(RoadFindsTest, TheHubEndsTheWalkOnlyWhenEverySpotIsExplored) {
+  subAreaWalk = 1;
+  zoneWalkFlag6 = 1;
+  refreshHubTurn();
+  EXPECT_EQ(subAreaWalk, 1) << "spot 6 alone does not end it";
+  zoneWalkFlag1 = zoneWalkFlag2 = zoneWalkFlag3 = zoneWalkFlag4 = 1;
+  refreshHubTurn();
+  EXPECT_EQ(subAreaWalk, 1);
+  zoneWalkFlag5 = 1;
+  refreshHubTurn();
+  EXPECT_EQ(subAreaWalk, 0);
+  EXPECT_EQ(
+      zoneWalkFlag1 + zoneWalkFlag2 + zoneWalkFlag3 + zoneWalkFlag4 + zoneWalkFlag5 + zoneWalkFlag6,
+      0);
 }
 
 }  // namespace
