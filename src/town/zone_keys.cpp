@@ -10,6 +10,8 @@
 #include "enemies/battle_music.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
+#include "explore/sub_area.h"
+#include "explore/treasure_finds.h"
 #include "explore/walking_animation.h"
 #include "runtime/audio.h"
 #include "runtime/banners.h"
@@ -40,6 +42,8 @@ using Battle = void (*)();
 // One exploration step, then the zone's fight (an elite one on a high roll before act 3 ends).
 void zoneStep(Battle battle) {
   takeExplorationStep();
+  // The Rose grows only in the first zone, and not in the Inferno.
+  if (battle == startZone1Battle && difficultyTier != 2) rollRoseFind();
   // The elite roll is drawn all the same, so the dice run as they will once elite fights
   // arrive; until then the zone's own enemy stands in.
   uniformInt(diceEngine, 1, 8);
@@ -285,8 +289,8 @@ void showActFlags(int key) {
 }  // namespace
 
 void runZoneKey(int key) {
-  // During a side-area walk the keys belong to its spots, which open with the side areas.
-  if (subAreaWalk == 1) return;
+  // During a side-area walk the keys belong to its spots.
+  if (subAreaWalk == 1) return runSubAreaKey(key);
   const bool a1 = act1Complete == 1, a2 = act2Complete == 1, a3 = act3Complete == 1,
              a4 = act4Complete == 1;
   if (act1Complete == 0) return runAct1Key(key);
