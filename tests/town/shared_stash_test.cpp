@@ -16,6 +16,7 @@
 #include "state/character.h"
 #include "state/character_file.h"
 #include "state/inventory.h"
+#include "state/resets.h"
 #include "state/main_save.h"
 #include "state/story.h"
 #include "support/location_test.h"
@@ -33,6 +34,7 @@ class StashTest : public LocationTest {
   void SetUp() override {
     LocationTest::SetUp();
     seedAllEngines(21);
+    resetBattleState();  // no location flag left from an earlier test in this process
     lyssaQuestState = 1;
     stashSilverKeys = 0;
     stashGiftBoxes = 0;

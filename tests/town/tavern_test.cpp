@@ -15,6 +15,7 @@
 #include "state/character.h"
 #include "state/inventory.h"
 #include "state/resets.h"
+#include "state/resets.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "support/location_test.h"
@@ -30,6 +31,7 @@ class TavernTest : public LocationTest {
   void SetUp() override {
     LocationTest::SetUp();
     seedAllEngines(11);
+    resetBattleState();  // no location flag left from an earlier test in this process
     lyssaQuestState = 1;
     beerPrice = 150;
     beerRestockPrice = 40;
