@@ -15,7 +15,6 @@
 #include "state/character.h"
 #include "state/inventory.h"
 #include "state/resets.h"
-#include "state/resets.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "support/location_test.h"
