@@ -49,8 +49,8 @@ struct HeaderWord {
   const char* word;
 };
 constexpr HeaderWord kHeaderWords[] = {
-    {3, "TAVERN:"},          {6, "GREATER TAVERN:"},   {9, "DRINKERY:"},
-    {12, "ALEHOUSE:"},       {15, "GREATER ALEHOUSE:"}, {30, "TABERNACLE:"},
+    {3, "TAVERN:"},    {6, "GREATER TAVERN:"},    {9, "DRINKERY:"},
+    {12, "ALEHOUSE:"}, {15, "GREATER ALEHOUSE:"}, {30, "TABERNACLE:"},
 };
 static_assert(std::size(kHeaderWords) == 6);
 

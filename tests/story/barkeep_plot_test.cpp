@@ -117,8 +117,8 @@ TEST_F(LyssaStory, WarningHerWithNoPatronsGivesTheTrinketAndTheBar) {
   patronsWaiting = 0;
   ASSERT_TRUE(saveCharacterFile());
   play("5\nk4\n" + std::string(10, 'k') + kOfferKeys + "\n");
-  EXPECT_EQ(keptScreensShowing("> (Finally, after many hours of word games and double entendres...)"),
-            1);
+  EXPECT_EQ(
+      keptScreensShowing("> (Finally, after many hours of word games and double entendres...)"), 1);
   EXPECT_EQ(keptScreensShowing("> (She has left behind a trinket.)"), 1);
   EXPECT_EQ(lyssaQuestState, 1);
   EXPECT_EQ(strangerQuestState, 3);
@@ -193,8 +193,8 @@ TEST_F(StrangerContract, TheRewardIsWrittenOnlyWithItsCharm) {
 
   strangerQuestState = 2;
   audioLog().clear();
-  EXPECT_TRUE(meet("k" + kOfferKeys)) << "the charm's offer ends in the hub"
-                                       << device->keptScreens().back();
+  EXPECT_TRUE(meet("k" + kOfferKeys))
+      << "the charm's offer ends in the hub" << device->keptScreens().back();
   EXPECT_EQ(strangerQuestState, 3);
   EXPECT_EQ(stateOnDisk(), "1 3 0");
   EXPECT_EQ(effects("GIQuestDone"), 1);

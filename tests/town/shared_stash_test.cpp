@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "loot/stash_gifts.h"
 #include "runtime/audio.h"
+#include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/account.h"
@@ -16,8 +18,8 @@
 #include "state/character.h"
 #include "state/character_file.h"
 #include "state/inventory.h"
-#include "state/resets.h"
 #include "state/main_save.h"
+#include "state/resets.h"
 #include "state/story.h"
 #include "support/location_test.h"
 #include "town/location_screens.h"
@@ -202,6 +204,33 @@ TEST_F(StashTest, BackGoesToTheTavernWithItsEntrySteps) {
   playLocation(showTavern, script);
   EXPECT_EQ(effects("GIChestUnlock"), 300);
   EXPECT_GT(rowStarting("| TAVERN:"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StashTest, TheGiftBoxPicturesKeepToTheirColumns) {
+  struct Picture {
+    void (*draw)();
+    std::size_t first, last;  // the columns the drawing may use, from 1
+  };
+  const Picture pictures[] = {{drawClosedGiftBox, 26, 54}, {drawOpenGiftBox, 22, 58}};
+  std::vector<std::string> lower[2];
+  for (int p = 0; p < 2; ++p) {
+    runConsoleCommand("CLS");
+    pictures[p].draw();
+    for (int y = 0; y < 20; ++y) {
+      const std::string text = row(y);
+      const bool drawing = y >= 3 && y <= 17;
+      EXPECT_EQ(text.empty(), !drawing) << p << " row " << y + 1;
+      if (!drawing) continue;
+      EXPECT_GE(text.find_first_not_of(' ') + 1, pictures[p].first) << p << " row " << y + 1;
+      EXPECT_LE(text.size(), pictures[p].last) << p << " row " << y + 1;
+      if (y >= 13) lower[p].push_back(text);
+    }
+  }
+  EXPECT_EQ(lower[0], lower[1]) << "the open box stands on the closed one's lower rows";
 }
 
 }  // namespace

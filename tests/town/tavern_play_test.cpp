@@ -42,18 +42,20 @@ TEST(TavernPlay, FromASavedCharacterThroughLyssasStoryTheBusinessAndTheStash) {
 
   const std::string offer = std::string(30, 'k') + "\ns\n" + std::string(10, 'k') + "\n";
   const std::string keys = startupKeys(false) + "1\n11\n" +
-                           "d\n"                     // into the tavern
-                           "4\nk3\n" +               // stab Lyssa: greeting, "Stab."
-                           std::string(9, 'k') +     // its three pages and the ending
-                           "3\n"                     // upgrade the tavern
-                           "2\n"                     // restock a beer
-                           "d\nk"                    // and drink it
-                           "4\n1\n1\n2\na\n"         // the stash: two keys in, one out
-                           "a\n"                     // back to the hub
-                           "1\nk" + offer +          // the road: the Stranger's reward
+                           "d\n"                  // into the tavern
+                           "4\nk3\n" +            // stab Lyssa: greeting, "Stab."
+                           std::string(9, 'k') +  // its three pages and the ending
+                           "3\n"                  // upgrade the tavern
+                           "2\n"                  // restock a beer
+                           "d\nk"                 // and drink it
+                           "4\n1\n1\n2\na\n"      // the stash: two keys in, one out
+                           "a\n"                  // back to the hub
+                           "1\nk" +
+                           offer +  // the road: the Stranger's reward
                            "s\n";
   const GameRun run = playGame(keys);
-  EXPECT_GE(screensShowing(run, "| TAVERN:                                           [Q] Bounty"), 1);
+  EXPECT_GE(screensShowing(run, "| TAVERN:                                           [Q] Bounty"),
+            1);
   EXPECT_EQ(screensShowing(run, "> (The deed has been done. Lyssa is now deceased.)"), 1);
   EXPECT_GE(screensShowing(run, "g) [Lvl 2]"), 1);
   EXPECT_GE(screensShowing(run, "> You have drank a beer!"), 1);

@@ -81,8 +81,7 @@ TEST_F(TavernTest, TheBusinessScreenShowsItsFiguresAndGreysWhatCannotBeDone) {
   EXPECT_EQ(terminal.cell(2, title + 2).fg, colorOf(7));
   EXPECT_EQ(terminal.cell(6, title + 2).fg, colorOf(7));
   EXPECT_EQ(terminal.cell(6, title + 6).fg, colorOf(7));
-  EXPECT_EQ(terminal.cell(static_cast<int>(menuRow(4).find('<')) + 1, title + 6).fg,
-            colorOf(11))
+  EXPECT_EQ(terminal.cell(static_cast<int>(menuRow(4).find('<')) + 1, title + 6).fg, colorOf(11))
       << "the energy bar stays cyan";
 
   patronsWaiting = 0;
@@ -94,9 +93,15 @@ TEST_F(TavernTest, TheHeaderWordFollowsTheLevel) {
   const struct {
     double level;
     const char* word;
-  } cases[] = {{1, "TAVERN:"},     {2, "TAVERN:"},           {3, "GREATER TAVERN:"},
-               {8, "DRINKERY:"},   {9, "ALEHOUSE:"},         {14, "GREATER ALEHOUSE:"},
-               {29, "TABERNACLE:"}, {30, "GREATER TABERNACLE:"}, {99, "GREATER TABERNACLE:"}};
+  } cases[] = {{1, "TAVERN:"},
+               {2, "TAVERN:"},
+               {3, "GREATER TAVERN:"},
+               {8, "DRINKERY:"},
+               {9, "ALEHOUSE:"},
+               {14, "GREATER ALEHOUSE:"},
+               {29, "TABERNACLE:"},
+               {30, "GREATER TABERNACLE:"},
+               {99, "GREATER TABERNACLE:"}};
   for (const auto& c : cases) EXPECT_STREQ(tavernHeaderWord(c.level), c.word) << c.level;
   tavernLevel = 30;
   play("");
@@ -303,10 +308,9 @@ TEST_F(TavernTest, BountiesAreTakenFollowedAndClaimed) {
   play("Q\nk");
   EXPECT_EQ(keptScreensShowing("> Looks like I have to slay 2 more enemies."), 1);
   play("");
-  EXPECT_EQ(terminal.cell(static_cast<int>(row(rowStarting("| ")).find("Q]")),
-                          rowStarting("| "))
-                .fg,
-            colorOf(12))
+  EXPECT_EQ(
+      terminal.cell(static_cast<int>(row(rowStarting("| ")).find("Q]")), rowStarting("| ")).fg,
+      colorOf(12))
       << "an unfinished bounty shows red";
 
   // Claimed: an item for sure, gold on a d2's 2 (seeded for it here).
