@@ -34,7 +34,7 @@ class StartupNoticeTest : public HeadlessTest {
   }
   static bool colorAt(int x, int y, int n) {
     const auto fg = terminal.cell(x, y).fg;
-    const TCOD_ColorRGB want = colorRgb(n);
+    const TCOD_ColorRGB want = colorFor(n).fg;
     return fg.r == want.r && fg.g == want.g && fg.b == want.b;
   }
 };
