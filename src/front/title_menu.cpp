@@ -1,4 +1,5 @@
 #include "activities/trials.h"
+#include "cinematics/credits.h"
 #include "front/build_info.h"
 #include "front/front_menus.h"
 #include "front/slot_select.h"
@@ -88,7 +89,7 @@ void showTitleMenu() {
     } else if (word == "4") {
       playButtonForwardEffect();
       playScreenTransition();
-      notice = "The credits are not ready yet.";
+      showCredits();
     } else if (word == "x" || word == "X") {
       playButtonForwardEffect();
       clearScreenAndExit();

@@ -39,7 +39,11 @@ const FlagOf kFlags[] = {
 std::string standingIn() {
   std::string where;
   for (const FlagOf& f : kFlags) {
-    if (*f.flag == f.value && f.location != Location::Gift)
+    // The stash is left through the tavern, which raises its own flag on the way out.
+    // Likewise the portals through the colosseum.
+    const bool leftThrough = (f.location == Location::Tavern && inStash == 1) ||
+                             (f.location == Location::Colosseum && inKeystonePortals == 1);
+    if (*f.flag == f.value && f.location != Location::Gift && !leftThrough)
       where += std::to_string(static_cast<int>(f.location)) + " ";
   }
   return where;
@@ -60,8 +64,8 @@ class ReturnRule : public ItemTest {
     craftedItem = 1;  // survives only when the rule does not reset
     dropKeys();
     currentKeystonePath = "Audio/212_Keystone.ogg";
-    // A location that reads a word is left by its back key; the portals' back key leads into
-    // the colosseum, left by a second one.
+    // A location that reads a word is left by its back key; the stash's leads to the tavern
+    // and the portals' into the colosseum, each left by a second one.
     keys("a\na\n");
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
@@ -70,10 +74,6 @@ class ReturnRule : public ItemTest {
     return "entered " + standingIn();
   }
   static std::string entered(Location location) {
-    if (location == Location::Portals) {
-      return "entered " + std::to_string(static_cast<int>(Location::Colosseum)) + " " +
-             std::to_string(static_cast<int>(Location::Portals)) + " ";
-    }
     return "entered " + std::to_string(static_cast<int>(location)) + " ";
   }
 };
