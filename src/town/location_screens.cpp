@@ -10,12 +10,6 @@
 double premiumShopOffer = 0;
 std::string blacksmithInput = " ";
 
-void showMining() {
-  inMining = 1;
-  inCampground = 0;
-  jumpToHub();
-}
-
 void showSharedStash() {
   inStash = 1;
   armourArtShown = 0;

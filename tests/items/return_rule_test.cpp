@@ -58,7 +58,7 @@ class ReturnRule : public ItemTest {
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
     dropKeys();
-    keys("a\n");  // a location that reads a word is left by its back key
+    keys("a\na\n");  // a location that reads a word is left by its back key
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
@@ -66,6 +66,8 @@ class ReturnRule : public ItemTest {
     return "entered " + standingIn();
   }
   static std::string entered(Location location) {
+    // Mining's back key leads to the campground, which the second back key leaves.
+    if (location == Location::Mining) location = Location::Camp;
     return "entered " + std::to_string(static_cast<int>(location)) + " ";
   }
 };

@@ -274,7 +274,11 @@ TEST_F(Campground, AFruitlessDigShowsADiggingLine) {
 
 TEST_F(Campground, ADugHoleOpensTheMiningScreen) {
   campStock3 = 0;
-  EXPECT_TRUE(play("4\n"));
+  EXPECT_FALSE(play("4\n"));
+  bool miningShown = false;
+  for (int y = 0; y < 25; ++y)
+    miningShown |= row(y).rfind("| MINING: You are ready to mine.", 0) == 0;
+  EXPECT_TRUE(miningShown);
   EXPECT_EQ(inMining, 1);
   EXPECT_EQ(inCampground, 0);
   EXPECT_EQ(campStock3, 0);
