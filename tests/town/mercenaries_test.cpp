@@ -10,6 +10,8 @@
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/character.h"
+#include "state/character_file.h"
+#include "state/inventory.h"
 #include "state/town.h"
 #include "support/location_test.h"
 #include "town/hub_upkeep.h"
@@ -184,6 +186,20 @@ TEST_F(MercenariesTest, HelpShowsTheManualPageAndBackOpensTheForge) {
   EXPECT_FALSE(play("A\n"));
   EXPECT_GT(rowStarting("| BLACKSMITH:"), 0);
   EXPECT_EQ(inBlacksmith, 1);
+}
+
+TEST_F(MercenariesTest, AnUnpaidWageIsKeptInTheCharacterFile) {
+  hire(1, "Orla", "Ranger", 14);
+  gold = -1;
+  saveCharacterFile();
+  gold = 500;
+  const auto path = currentCharacterFilePath();
+  ASSERT_TRUE(path.has_value());
+  ASSERT_TRUE(loadCharacterFile(*path));
+  EXPECT_EQ(gold, -1);
+  EXPECT_EQ(mercenary1Name, "Orla");
+  play("");
+  EXPECT_NE(row(rowStarting("  HP: ")).find("GOLD: -1"), std::string::npos) << "shown as it is";
 }
 
 }  // namespace

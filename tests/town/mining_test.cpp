@@ -7,12 +7,15 @@
 #include <regex>
 #include <string>
 
+#include "progression/campground.h"
 #include "runtime/audio.h"
+#include "runtime/jumps.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
+#include "state/town.h"
 #include "state/world_clock.h"
 #include "support/location_test.h"
 #include "town/digging_lines.h"
@@ -157,6 +160,28 @@ TEST_F(MiningTest, BackLeadsToTheCampground) {
   EXPECT_TRUE(campground);
   EXPECT_EQ(inCampground, 1);
   EXPECT_EQ(inMining, 0);
+}
+
+TEST_F(MiningTest, OpenedFromTheCampgroundBackReturnsToIt) {
+  campStock1 = 0;  // a dug-out hole leads to the mining screen
+  keys("2\nA\n");
+  bool left = false;
+  try {
+    runAnchored<HubJump>(hubAnchorDepth, [&] {
+      if (left) return;
+      left = true;
+      showCampground();
+    });
+  } catch (const KeysExhausted&) {
+  }
+  bool campground = false;
+  for (int y = 0; y < 25; ++y) {
+    campground |= row(y).find("] Wardrobe   [E] Augments") != std::string::npos;
+  }
+  EXPECT_TRUE(campground);
+  EXPECT_EQ(inCampground, 1);
+  EXPECT_EQ(inMining, 0);
+  EXPECT_EQ(device->keysLeft(), 0u);
 }
 
 TEST_F(MiningTest, EachDiggingLineShowsForItsFace) {
