@@ -8,18 +8,14 @@
 #include "progression/status_panel.h"
 #include "runtime/audio.h"
 #include "runtime/layout.h"
-#include "runtime/notices.h"
 #include "runtime/print_stream.h"
-#include "runtime/random.h"
 #include "runtime/sound_cues.h"
 #include "runtime/terminal.h"
 #include "runtime/typed_words.h"
 #include "state/character.h"
 #include "state/settings.h"
 #include "state/town.h"
-#include "text_lists/random_text.h"
 #include "town/hub_loop.h"
-#include "town/hub_upkeep.h"
 #include "town/location_screens.h"
 
 namespace {
@@ -144,23 +140,4 @@ void showMercenaries() {
       return;
     }
   }
-}
-
-bool admitMercenary(int slotNumber) {
-  if (slotNumber < 1 || slotNumber > 4) return false;
-  const RosterSlot& slot = slotAt(slotNumber);
-  if (isUsed(slot)) return false;
-  *slot.used = 1;
-  *slot.name = pickPersonName();
-  *slot.mercenaryClass = randomText.pickClassName();
-  *slot.level = rollDie(hubLevel) + hubLevel;
-  return true;
-}
-
-bool rollMercenaryVisit() {
-  return admitMercenary(rollDie(80));
-}
-
-void offerMercenary() {
-  if (rollMercenaryVisit()) showMercenarySpottedNotice();
 }

@@ -98,6 +98,21 @@ TEST_F(DeliveryTest, ActivatingShowsTheRequestAndItsReasonAndSavesNothing) {
   for (const char* opening : kOpenings) openings += keptScreensShowing(opening + asked);
   EXPECT_EQ(openings, 1) << asked;
   EXPECT_EQ(keptScreensShowing("                                   Blacksmith"), 2);
+  const char* const reasons[] = {
+      "> It's for a project that I'm working on out back.",
+      "> I've been trying to build a shack in the yard.",
+      "> My wife had been looking for one.",
+      "> I've tried looking everywhere around here!",
+      "> I would go and get it myself, but I'm stuck here.",
+      "> I don't like to go outside much, so I'm stuck here.",
+      "> It's so hard finding those these days.",
+      "> Those are so hard to find for a homebody like myself.",
+      "> It's for Gladius' birthday. Shh, don't tell him!",
+      "> I honestly haven't been able to find one for ages!",
+  };
+  int reasonsShown = 0;
+  for (const char* reason : reasons) reasonsShown += keptScreensShowing(reason);
+  EXPECT_EQ(reasonsShown, 1);
   // The forge row now asks for the goods.
   const int y = rowStarting(" [5] Complete Quest: [Give ");
   ASSERT_GT(y, 0);

@@ -64,7 +64,7 @@ TEST_F(MercenariesTest, AnArrivalFillsAnEmptySlotWithALevelFromTheHub) {
                                          "Wizard",    "Druid",   "Ranger"};
   for (int i = 0; i < 40; ++i) {
     mercenarySlot2Used = 0;
-    ASSERT_TRUE(admitMercenary(2));
+    ASSERT_TRUE(hireArrivingMercenary(2));
     EXPECT_EQ(mercenarySlot2Used, 1);
     EXPECT_FALSE(mercenary2Name.empty());
     EXPECT_TRUE(classes.count(mercenary2Class)) << mercenary2Class;
@@ -74,29 +74,11 @@ TEST_F(MercenariesTest, AnArrivalFillsAnEmptySlotWithALevelFromTheHub) {
   // A taken slot keeps its mercenary.
   const std::string name = mercenary2Name;
   const double level = mercenary2Level;
-  EXPECT_FALSE(admitMercenary(2));
+  EXPECT_FALSE(hireArrivingMercenary(2));
   EXPECT_EQ(mercenary2Name, name);
   EXPECT_EQ(mercenary2Level, level);
-  EXPECT_FALSE(admitMercenary(0));
-  EXPECT_FALSE(admitMercenary(5));
-}
-
-TEST_F(MercenariesTest, AVisitComesOnFourFacesOfEightyAndOnlyToAnEmptySlot) {
-  int arrivals = 0;
-  for (std::uint64_t seed = 1; seed <= 800; ++seed) {
-    seedAllEngines(seed * 48271u);
-    mercenarySlot1Used = mercenarySlot2Used = mercenarySlot3Used = mercenarySlot4Used = 0;
-    const bool arrived = rollMercenaryVisit();
-    const double filled =
-        mercenarySlot1Used + mercenarySlot2Used + mercenarySlot3Used + mercenarySlot4Used;
-    EXPECT_EQ(filled, arrived ? 1 : 0);
-    arrivals += arrived;
-  }
-  EXPECT_GT(arrivals, 15) << "about one visit in twenty";
-  EXPECT_LT(arrivals, 70);
-  // With every slot taken nobody comes.
-  mercenarySlot1Used = mercenarySlot2Used = mercenarySlot3Used = mercenarySlot4Used = 1;
-  for (std::uint64_t seed = 1; seed <= 200; ++seed) EXPECT_FALSE(rollMercenaryVisit());
+  EXPECT_FALSE(hireArrivingMercenary(0));
+  EXPECT_FALSE(hireArrivingMercenary(5));
 }
 
 TEST_F(MercenariesTest, TheRosterListsSlotsAndTheAssistingOneInGreen) {
@@ -172,7 +154,7 @@ TEST_F(MercenariesTest, DismissingKeepsOnlyTheAssistingMercenary) {
   EXPECT_EQ(mercenarySlot2Used, 0) << "with nobody assisting, all go";
   EXPECT_EQ(terminal.cell(kD, rowStarting("| MERCENARIES:")).fg, colorOf(7));
   // A later arrival takes an emptied slot and shows there.
-  ASSERT_TRUE(admitMercenary(3));
+  ASSERT_TRUE(hireArrivingMercenary(3));
   play("");
   const int y = rowStarting("| MERCENARIES:");
   EXPECT_EQ(row(y + 4), " [3] " + mercenary3Name + ", the " + mercenary3Class +

@@ -47,7 +47,7 @@ class ForgeErrandsPlay : public BattlePlayTest {
 
 TEST_F(ForgeErrandsPlay, HireFightAndDeliver) {
   // An arrival fills slot 1; at the forge "E" opens the roster, "1" hires, back twice.
-  ASSERT_TRUE(admitMercenary(1));
+  ASSERT_TRUE(hireArrivingMercenary(1));
   mercenary1Class = "Barbarian";
   mercenary1Level = 100000;  // strong enough to end the fight on the first attack
   ASSERT_EQ(playBelowHub("e\n1\nA\nA\n", showBlacksmith), FightEnd::Hub);
