@@ -9,7 +9,6 @@
 #include <libtcod/tileset.h>
 
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Window/VideoMode.hpp>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -43,10 +42,16 @@ void step(const char* what) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   step("program and its libraries loaded");
-  const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-  const std::string font = Terminal::fontPathFor(static_cast<int>(desktop.width), 0);
+  // The desktop is measured as the game measures it, so both pick the same font size.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+    desktop.w = 1280;
+    desktop.h = 720;
+  }
+  const std::string font = Terminal::fontPathFor(desktop.w, desktop.h);
   int charmap[256];
   for (int i = 0; i < 256; ++i) charmap[i] = i;
   TCOD_Tileset* tileset = TCOD_tileset_load(font.c_str(), 16, 16, 256, charmap);
@@ -69,11 +74,28 @@ int main() {
     buffers.back()->loadFromFile("Audio/SFX/" + id + ".wav");
   }
   step("audio device and every sound effect decoded");
-  // One frame of text, drawn as the game draws its screens.
+  // One frame of text, drawn as the game draws its screens. What a frame costs depends on how
+  // many cells hold a character, so the frame is the game's own title menu when the benchmark
+  // gives it (as the headless game shows it), and a full screen of letters otherwise.
   tcod::ConsolePtr console = tcod::new_console(Terminal::kColumns, Terminal::kRows);
+  std::vector<std::string> rows;
+  if (argc > 1) {
+    std::ifstream screen(argv[1]);
+    for (std::string row; rows.size() < Terminal::kRows && std::getline(screen, row);)
+      rows.push_back(row);
+  }
   for (int y = 0; y < Terminal::kRows; ++y) {
-    for (int x = 0; x < Terminal::kColumns; ++x)
-      console->at(x, y) = TCOD_ConsoleTile{'A' + y, {255, 255, 255, 255}, {0, 0, 0, 255}};
+    for (int x = 0; x < Terminal::kColumns; ++x) {
+      int ch = 'A' + y;
+      if (argc > 1) {
+        const auto row = static_cast<std::size_t>(y);
+        const auto column = static_cast<std::size_t>(x);
+        ch = row < rows.size() && column < rows[row].size()
+                 ? static_cast<unsigned char>(rows[row][column])
+                 : ' ';
+      }
+      console->at(x, y) = TCOD_ConsoleTile{ch, {255, 255, 255, 255}, {0, 0, 0, 255}};
+    }
   }
   TCOD_context_present(context, console.get(), nullptr);
   step("one frame drawn");

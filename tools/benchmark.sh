@@ -138,12 +138,12 @@ def proc_cpu(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def launch(program, ready_title, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+def launch(program, ready_title, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, args=()):
     """Starts a program; returns it, seconds to "all loading done" and to the first key wait."""
     if os.path.exists(marks):
         os.remove(marks)
     t0 = time.time()
-    p = start([program], cwd=game_dir, env=dict(env, BENCH_MARKS=marks), stdout=stdout,
+    p = start([program, *args], cwd=game_dir, env=dict(env, BENCH_MARKS=marks), stdout=stdout,
               stderr=stderr)
     loaded = None
     deadline = time.time() + 60
@@ -163,10 +163,25 @@ def launch(program, ready_title, stdout=subprocess.DEVNULL, stderr=subprocess.DE
     sys.exit(f"{program} did not reach its first key wait")
 
 
+# The bare window draws the game's title menu as its one frame: what a frame costs in memory
+# grows with the cells that hold a character.
+prepare()
+title_screens = os.path.join(work, "title-screens.txt")
+subprocess.run([os.path.join(build, "korvane-headless"), "--keys", "-", "--screens",
+                title_screens], input=b"\n\n", cwd=game_dir, stdout=subprocess.DEVNULL,
+               stderr=subprocess.DEVNULL)
+title_menu = os.path.join(work, "title-menu.txt")
+with open(title_screens) as f:
+    last = f.read().split("=== screen ")[-1]  # past the splash and the title animation
+if "[1] Play" not in last:
+    sys.exit("the headless game did not reach its title menu")
+with open(title_menu, "w") as f:
+    f.write(last.split("\n", 1)[1])
+
 game_title = "VeduvaroZIV: Korvane Edition"
 runs = 5
-game = {"loaded": [], "wait": [], "peak": []}
-bare = {"loaded": [], "wait": [], "peak": []}
+game = {"loaded": [], "wait": [], "peak": [], "now": []}
+bare = {"loaded": [], "wait": [], "peak": [], "now": []}
 title_cpu = None
 sound_line = ""
 for i in range(runs):
@@ -178,6 +193,7 @@ for i in range(runs):
     game["wait"].append(wait)
     time.sleep(1.0)  # the title menu is up and its music is streaming
     game["peak"].append(proc_status(p.pid, "VmHWM"))
+    game["now"].append(proc_status(p.pid, "VmRSS"))
     if i == runs - 1:
         before, t = proc_cpu(p.pid), time.time()
         time.sleep(10)
@@ -189,11 +205,13 @@ for i in range(runs):
 
     breakdown = os.path.join(work, "bare.txt")
     with open(breakdown, "w") as out:
-        p, loaded, wait = launch(os.path.join(build, "bench_bare"), "bare ready", stdout=out)
+        p, loaded, wait = launch(os.path.join(build, "bench_bare"), "bare ready", stdout=out,
+                                 args=(title_menu,))
     bare["loaded"].append(loaded)
     bare["wait"].append(wait)
     time.sleep(1.0)
     bare["peak"].append(proc_status(p.pid, "VmHWM"))
+    bare["now"].append(proc_status(p.pid, "VmRSS"))
     end(p)
 
 med = {k: statistics.median(v) for k, v in game.items()}
@@ -208,8 +226,14 @@ print(f"  {'first key wait: game (title menu)':<46} {ms(med['wait']):>20}"
 print(f"  {'first key wait: bare window':<46} {ms(bmed['wait']):>20}")
 own = (med["peak"] - bmed["peak"]) / 1024
 print(f"  {'peak memory: game at the title menu':<46} {med['peak'] / 1024:>17.1f} MB")
-print(f"  {'peak memory: bare window after one frame':<46} {bmed['peak'] / 1024:>17.1f} MB")
+print(f"  {'peak memory: bare window, title menu drawn':<46} {bmed['peak'] / 1024:>17.1f} MB")
 line("the game's own memory (game - bare)", f"{own:.1f} MB", "< 20 MB", own < 20)
+# The software renderer's first frame can leave a peak of its own that later frames never
+# reach; the memory both programs keep once the title menu is up shows the game's own part
+# without it.
+print(f"  {'resident at the title menu: game / bare':<46} "
+      f"{med['now'] / 1024:>8.1f} / {bmed['now'] / 1024:.1f} MB   game - bare: "
+      f"{(med['now'] - bmed['now']) / 1024:.1f} MB")
 print("  what the bare window's memory is made of (resident after each step):")
 with open(breakdown) as f:
     for l in f:

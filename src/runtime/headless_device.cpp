@@ -49,29 +49,35 @@ void HeadlessDevice::writeScreensTo(const std::string& path) {
 }
 
 std::string screenText(const TCOD_Console& console) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(console.w + 1) * console.h);
+  std::string text(static_cast<std::size_t>(console.w + 1) * console.h, ' ');
+  std::size_t end = 0;  // just after the text so far, trailing blanks of each row left out
   for (int y = 0; y < console.h; ++y) {
-    const std::size_t rowStart = text.size();
-    std::size_t rowEnd = rowStart;  // just after the last character that is not a blank
+    const TCOD_ConsoleTile* tile = console.tiles + static_cast<std::ptrdiff_t>(y) * console.w;
+    std::size_t rowEnd = end;
     for (int x = 0; x < console.w; ++x) {
-      const int ch = console.tiles[y * console.w + x].ch;
-      const char shown = static_cast<char>(ch > 0 && ch < 256 ? ch : ' ');
-      text += shown;
-      if (shown != ' ') rowEnd = text.size();
+      const int ch = tile[x].ch;
+      if (ch > 0 && ch < 256 && ch != ' ') {
+        text[end + static_cast<std::size_t>(x)] = static_cast<char>(ch);
+        rowEnd = end + static_cast<std::size_t>(x) + 1;
+      }
     }
-    text.resize(rowEnd);
-    text += '\n';
+    // The row's blanks are already in place; the next row starts after its last character.
+    text[rowEnd] = '\n';
+    end = rowEnd + 1;
   }
+  text.resize(end);
   return text;
 }
 
 void HeadlessDevice::writeScreen(const TCOD_Console& shown) {
   ++screenCount_;
-  if (keep_) kept_.push_back(screenText(shown));
-  if (!screens_) return;
-  *screens_ << "=== screen " << screenCount_ << " ===\n" << screenText(shown);
-  screens_->flush();
+  if (!keep_ && !screens_) return;
+  std::string text = screenText(shown);
+  if (screens_) {
+    *screens_ << "=== screen " << screenCount_ << " ===\n" << text;
+    screens_->flush();
+  }
+  if (keep_) kept_.push_back(std::move(text));
 }
 
 void HeadlessDevice::present(const TCOD_Console&) {

@@ -49,7 +49,10 @@ bool saveCharacterFile() {
     return false;
   }
   // A write that failed is not reported as saved.
-  const bool written = replaceFileContent(*path, renderSaveLines(characterFileLines()));
+  // A file that already holds this character is not written again: each write waits for the
+  // disk, and the hub saves on every pass.
+  const std::string content = renderSaveLines(characterFileLines());
+  const bool written = fileHolds(*path, content) || replaceFileContent(*path, content);
   characterSaveFailed = !written;
   if (written) {
     rememberCharacterOnDisk();

@@ -1,8 +1,5 @@
 #include "state/main_save.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <sstream>
 
@@ -14,22 +11,6 @@
 #include "state/settings.h"
 
 namespace {
-// Whether the file holds exactly `content`. Opened without blocking, so a pipe or other odd
-// file in its place only reads as different.
-bool fileHolds(const char* path, const std::string& content) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::string held(content.size() + 1, '\0');  // one byte more finds a longer file
-  std::size_t got = 0;
-  while (got < held.size()) {
-    const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return got == content.size() && held.compare(0, got, content) == 0;
-}
-
 constexpr SaveLine kMainSaveLines[] = {
     {1, &barbarianSlot1Level},
     {2, &paladinSlot1Level},
@@ -200,7 +181,7 @@ const SlotSummary* findSlotSummary(const std::string& className, double slot) {
   return &kSlotSummaries[*index][slot == 1 ? 0 : 1];
 }
 
-bool saveMainFile(SaveWrite when) {
+bool saveMainFile() {
   if (slotBeingDeleted != 1) {
     // The clock runs on while a deletion is recorded, so its time counts for the next write.
     const SlotSummary* summary =
@@ -221,8 +202,8 @@ bool saveMainFile(SaveWrite when) {
   lastClassName = className;
   lastGender = gender;
   const std::string content = renderSaveLines(kMainSaveLines);
-  if (when == SaveWrite::IfChanged && fileHolds(kMainSavePath, content)) return true;
-  const bool written = replaceFileContent(kMainSavePath, content);
+  const bool written =
+      fileHolds(kMainSavePath, content) || replaceFileContent(kMainSavePath, content);
   mainSaveFailed = !written;
   return written;
 }

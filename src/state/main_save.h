@@ -20,11 +20,9 @@ struct SlotSummary {
 const SlotSummary* findSlotSummary(const std::string& className, double slot);
 
 // Brings the summary and play time of the character in play up to date and rewrites the
-// whole main save. Returns whether the file was written. IfChanged leaves a file that already
-// holds the same text as it is, and counts that as written (the hub saves on every pass, and
-// most passes change nothing).
-enum class SaveWrite { Always, IfChanged };
-bool saveMainFile(SaveWrite when = SaveWrite::Always);
+// whole main save. Returns whether the file now holds it. A file that already holds the same
+// text is left as it is (each write waits for the disk, and most saves change nothing).
+bool saveMainFile();
 // Reads the main save back; a missing file changes nothing.
 void loadMainFile();
 

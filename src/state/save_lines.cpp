@@ -168,6 +168,21 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
   return true;
 }
 
+bool fileHolds(const std::string& path, const std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string held(content.size() + 1, '\0');  // one byte more finds a longer file
+  std::size_t got = 0;
+  while (got < held.size()) {
+    const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == content.size() && held.compare(0, got, content) == 0;
+}
+
 std::optional<std::string> readRegularFile(const std::string& path) {
   // Opened without waiting, so a pipe or a device at the save's name can never block.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

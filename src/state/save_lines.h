@@ -64,6 +64,10 @@ bool replaceFileContent(const std::string& path, const std::string& content);
 // its place would block or never end); nothing when it is missing, not regular or unreadable.
 std::optional<std::string> readRegularFile(const std::string& path);
 
+// Whether the file holds exactly `content`. Opened without blocking, so a pipe or other odd
+// file in its place only reads as different.
+bool fileHolds(const std::string& path, const std::string& content);
+
 // Whether a line is one number as the writer makes it: sign, digits, point, exponent, and
 // nothing else (a trailing carriage return is allowed).
 bool isNumberLine(std::string_view line);

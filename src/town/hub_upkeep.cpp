@@ -138,7 +138,7 @@ void runHubUpkeep() {
   } else if (infernoPlusOn == 1) {
     enemyLevelBonus = infernoPlusPlusOn == 1 ? 30 : 20;
   }
-  saveMainFile(SaveWrite::IfChanged);
+  saveMainFile();
   resetBattleState();
   chooseEncounterHint();
   checkLevelUp();

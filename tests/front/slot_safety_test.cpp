@@ -90,7 +90,12 @@ TEST_F(SlotSafety, APipeInPlaceOfTheCharacterFileIsRefused) {
 // A save that fails says so: the hub never shows "--Saved--" for it, the save command tells
 // the player, and leaving asks first.
 TEST_F(SlotSafety, ASaveThatFailsIsSaidAndLeavingAsksFirst) {
-  fs::create_directory("Data/mainsave_korvane.dat.tmp");  // the main save cannot be written
+  // A music volume out of range is set right on load, so the main save has a change to write;
+  // and it cannot be written.
+  std::vector<std::string> main = linesOf("Data/mainsave_korvane.dat");
+  main.at(55) = "150";
+  writeLines("Data/mainsave_korvane.dat", main);
+  fs::create_directory("Data/mainsave_korvane.dat.tmp");
   const GameRun run = playGame(startupKeys(false) + "1\n11\ns\n \np\n1\na\np\n1\n1\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(screensShowing(run, "--Saved--"), 0);
@@ -101,6 +106,7 @@ TEST_F(SlotSafety, ASaveThatFailsIsSaidAndLeavingAsksFirst) {
   EXPECT_EQ(last[22], "  The game could not be saved. Leave anyway and lose it?   [1] Yes  [A] No");
 }
 
+// With nothing changed since the last save, the save finds the file as it should be.
 TEST_F(SlotSafety, ASaveThatWorksShowsSaved) {
   const GameRun run = playGame(startupKeys(false) + "1\n11\ns\n");
   EXPECT_GT(screensShowing(run, "--Saved--"), 0);

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +54,41 @@ TEST(SaveWrite, TheFileReachesTheDiskBeforeItTakesTheOldName) {
   EXPECT_EQ(fileCalls[1], "rename Data/x.dat");
   EXPECT_EQ(fileText("Data/x.dat"), "new\n");
   EXPECT_FALSE(fs::exists("Data/x.dat.tmp"));
+}
+
+// Each write waits for the disk: saving a game that has not changed since its last save
+// leaves both files alone, and a change is written.
+TEST(SaveWrite, AnUnchangedGameIsNotWrittenAgain) {
+  TempWorkDir dir;
+  characterInPlay = 1;
+  currentSlot = 1;
+  className = "Paladin";
+  characterName = "Ann";
+  gameModeCode = "1";
+  playerLevel = 3;
+  for (int i = 0; i < 2; ++i) {  // the first save marks the game as saved: a change of its own
+    ASSERT_TRUE(saveCharacterFile());
+    ASSERT_TRUE(saveMainFile());
+  }
+  fileCalls.clear();
+  recording = true;
+  const bool characterSaved = saveCharacterFile();
+  const bool mainSaved = saveMainFile();
+  recording = false;
+  EXPECT_TRUE(characterSaved);
+  EXPECT_TRUE(mainSaved);
+  EXPECT_FALSE(lastSaveFailed());
+  EXPECT_TRUE(fileCalls.empty());
+
+  playerLevel = 4;
+  recording = true;
+  ASSERT_TRUE(saveCharacterFile());
+  ASSERT_TRUE(saveMainFile());
+  recording = false;
+  EXPECT_EQ(std::count(fileCalls.begin(), fileCalls.end(), "fsync"),
+            4);  // each file and its folder
+  forgetCharacterOnDisk();
+  characterInPlay = 0;
 }
 
 TEST(SaveWrite, AWriteThatCannotBeMadeLeavesTheOldFile) {
