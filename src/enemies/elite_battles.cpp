@@ -3,3 +3,4 @@
 // The elite and minion enemies come with their set-ups; until then a victory chains no fight.
 void startEliteBattle() {}
 void startAlphaMinionBattle() {}
+void startSubAreaBattle() {}

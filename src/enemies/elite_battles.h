@@ -4,3 +4,5 @@
 // the battle music. Neither returns once it is in.
 void startEliteBattle();
 void startAlphaMinionBattle();
+// The fight of a sub-area walk's enemy spot.
+void startSubAreaBattle();
