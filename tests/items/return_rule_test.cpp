@@ -64,7 +64,9 @@ class ReturnRule : public ItemTest {
     keys("a\na\n");
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
-    if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
+    // A kit page is left by its back key for the crafting menu; it still stands in its flag.
+    if (jump == "crafting" && craftingKitPage == 0)
+      return craftedItem == 0 ? "crafting" : "crafting without reset";
     if (craftedItem == 1) return "hub";
     return "entered " + standingIn();
   }
