@@ -4,6 +4,7 @@
 #include "bosses/act1_bosses.h"
 #include "cinematics/story_player.h"
 #include "enemies/battle_music.h"
+#include "enemies/elite_battles.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
 #include "explore/walking_animation.h"
@@ -39,10 +40,9 @@ void bossNotReady() {
 // One exploration step, then the zone's fight (an elite one on a high roll before act 3 ends).
 void zoneStep(Battle battle) {
   takeExplorationStep();
-  // The elite roll is drawn all the same, so the dice run as they will once elite fights
-  // arrive; until then the zone's own enemy stands in.
-  uniformInt(diceEngine, 1, 8);
+  const int roll = uniformInt(diceEngine, 1, 8);
   playBattleMusic();
+  if (roll >= 7 && act3Complete == 0) startEliteBattle();
   battle();
 }
 
