@@ -97,6 +97,9 @@ void startTurncoatBattle() {
   // The aftermath hands out a Wulf Essence for this fight.
   fightId = 10000;
   rollOptionalBossStats();
+  // A champion affix marks its fight 111; the turncoat must still be known as one, or its
+  // defeat would yield no essence.
+  fightId = 10000;
   monsterKind = "Human";
   enemyName = "Turncoat";
 
