@@ -108,7 +108,7 @@ const Pool kRockOfAges = {
     "Stone remembers every blow. Stone forgives none.",
     "Chip at me all you like. I am the quarry.",
     "You are weather. I am the cliff.",
-    "Every age ends. Mine has not.",
+    "2,000 years can give you such a kink in the neck.",
     "Granite does not bleed, little one.",
     "Crumble, and be part of me.",
 };

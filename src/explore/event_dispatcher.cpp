@@ -4,6 +4,13 @@
 
 #include "explore/backgrounds.h"
 #include "explore/event_screens.h"
+#include "explore/events/coin_flip_finds.h"
+#include "explore/events/curiosity.h"
+#include "explore/events/loot_events.h"
+#include "explore/events/pamphlet.h"
+#include "explore/events/path_oddities.h"
+#include "explore/events/risky_encounters.h"
+#include "explore/events/wayside_events.h"
 #include "explore/ground_item_events.h"
 #include "front/build_info.h"
 #include "runtime/random.h"
@@ -12,68 +19,66 @@
 
 namespace {
 
-// Rolls 10 to 12 are the three mystery boss screens; 51 to 55 all give the pamphlet.
+// Rolls 10 to 12 are the three mystery boss screens, which come with the optional bosses;
+// 51 to 55 all give the pamphlet.
 constexpr std::array<EventCase, kEventRollSides> kEventCases = {{
-    {"Item Drop", 33, nullptr},
+    {"Item Drop", 33, runItemDropEvent},
     {"Potion", 33, runPotionEvent},
     {"Syringe", 34, runSyringeEvent},
-    {"Wooden Crate", 32, nullptr},
-    {"Locked Chest", 31, nullptr},
-    {"Explosive Mine", 29, nullptr},
-    {"Unknown Stranger", 29, nullptr},
-    {"Bottomless Pit", 29, nullptr},
-    {"Arena Gladiator", 30, nullptr},
+    {"Wooden Crate", 32, runWoodenCrateEvent},
+    {"Locked Chest", 31, runLockedChestEvent},
+    {"Explosive Mine", 29, runExplosiveMineEvent},
+    {"Unknown Stranger", 29, runUnknownStrangerEvent},
+    {"Bottomless Pit", 29, runBottomlessPitEvent},
+    {"Arena Gladiator", 30, runArenaGladiatorEvent},
     {"??????", 37, nullptr},
     {"??????", 37, nullptr},
     {"??????", 37, nullptr},
-    {"Sticky Goo", 32, nullptr},
+    {"Sticky Goo", 32, runStickyGooEvent},
     {"Bread", 35, runBreadEvent},
-    {"Crafting Material", 29, nullptr},
-    {"Mysterious Shrine", 29, nullptr},
-    {"Glowing Orb", 32, nullptr},
-    {"Two Passages", 31, nullptr},
-    {"Piles of Gold", 31, nullptr},
-    {"Fruit", 34, nullptr},
-    {"Beggar", 34, nullptr},
-    {"Skull", 34, nullptr},
-    {"Hot Spring", 32, nullptr},
-    {"Sleeping Man", 32, nullptr},
-    {"Circle", 34, nullptr},
-    {"River", 35, nullptr},
-    {"Floating Ghost", 31, nullptr},
-    {"Flying Potato", 31, nullptr},
-    {"Broken Weapon", 31, nullptr},
-    {"Broken Armor", 31, nullptr},
-    {"Some Random Onions", 29, nullptr},
-    {"A Giant Turtle", 31, nullptr},
-    {"Strange Sounds", 31, nullptr},
-    {"Tangled Vines", 31, nullptr},
-    {"Wall of Fire", 31, nullptr},
-    {"Wall of Water", 31, nullptr},
-    {"Card", 35, nullptr},
-    {"Ringing Noise", 31, nullptr},
-    {"Strange Woman", 31, nullptr},
-    {"Strange Hobo", 31, nullptr},
-    {"Strange Book", 31, nullptr},
-    {"Lemon", 36, nullptr},
-    {"Cow", 36, nullptr},
-    {"Severed Arm", 33, nullptr},
-    {"Bundle of Fruits", 33, nullptr},
-    {"Metal Piece", 33, nullptr},
-    {"A Banana", 34, nullptr},
-    {"Boulder", 35, nullptr},
-    {"Bunny", 35, nullptr},
-    {"Glowing Crystal", 31, nullptr},
-    {"Pamphlet", 32, nullptr},
-    {"Pamphlet", 32, nullptr},
-    {"Pamphlet", 32, nullptr},
-    {"Pamphlet", 32, nullptr},
-    {"Pamphlet", 32, nullptr},
+    {"Crafting Material", 29, runCraftingMaterialEvent},
+    {"Mysterious Shrine", 29, runMysteriousShrineEvent},
+    {"Glowing Orb", 32, runGlowingOrbEvent},
+    {"Two Passages", 31, runTwoPassagesEvent},
+    {"Piles of Gold", 31, runPilesOfGoldEvent},
+    {"Fruit", 34, runFruitEvent},
+    {"Beggar", 34, runBeggarEvent},
+    {"Skull", 34, runSkullEvent},
+    {"Hot Spring", 32, runHotSpringEvent},
+    {"Sleeping Man", 32, runSleepingManEvent},
+    {"Circle", 34, runCircleEvent},
+    {"River", 35, runRiverEvent},
+    {"Floating Ghost", 31, runFloatingGhostEvent},
+    {"Flying Potato", 31, runFlyingPotatoEvent},
+    {"Broken Weapon", 31, runBrokenWeaponEvent},
+    {"Broken Armor", 31, runBrokenArmorEvent},
+    {"Some Random Onions", 29, runSomeRandomOnionsEvent},
+    {"A Giant Turtle", 31, runGiantTurtleEvent},
+    {"Strange Sounds", 31, runStrangeSoundsEvent},
+    {"Tangled Vines", 31, runTangledVinesEvent},
+    {"Wall of Fire", 31, runWallOfFireEvent},
+    {"Wall of Water", 31, runWallOfWaterEvent},
+    {"Card", 35, runCardEvent},
+    {"Ringing Noise", 31, runRingingNoiseEvent},
+    {"Strange Woman", 31, runStrangeWomanEvent},
+    {"Strange Hobo", 31, runStrangeHoboEvent},
+    {"Strange Book", 31, runStrangeBookEvent},
+    {"Lemon", 36, runLemonEvent},
+    {"Cow", 36, runCowEvent},
+    {"Severed Arm", 33, runSeveredArmEvent},
+    {"Bundle of Fruits", 33, runBundleOfFruitsEvent},
+    {"Metal Piece", 33, runMetalPieceEvent},
+    {"A Banana", 34, runBananaEvent},
+    {"Boulder", 35, runBoulderEvent},
+    {"Bunny", 35, runBunnyEvent},
+    {"Glowing Crystal", 31, runGlowingCrystalEvent},
+    {"Pamphlet", 32, runPamphletEvent},
+    {"Pamphlet", 32, runPamphletEvent},
+    {"Pamphlet", 32, runPamphletEvent},
+    {"Pamphlet", 32, runPamphletEvent},
+    {"Pamphlet", 32, runPamphletEvent},
 }};
 static_assert(kEventCases.size() == 55);
-
-// The curiosity event (seventeen odd sights on one screen); not in the game yet.
-constexpr void (*kCuriosityEvent)() = nullptr;
 
 void startEvent(void (*event)()) {
   if (event == nullptr) return;
@@ -104,7 +109,7 @@ void rollRandomEvent() {
   rollNewBackground();
   rollD10();
   if (lastRoll == 5) {
-    startEvent(kCuriosityEvent);
+    startEvent(runCuriosityEvent);
     return;
   }
   const int roll = uniformInt(diceEngine, 1, kEventRollSides);

@@ -51,7 +51,7 @@ void drawEventScreen(const EventScreen& screen) {
   out() << std::string(screen.pad > 0 ? screen.pad : 0, ' ') << ">> " << screen.title << " <<"
         << "\n";
   printFrameLine();
-  printEmptyRows(1);
+  if (!screen.noGapRow) printEmptyRows(1);
   printOrangeSmallBanner();
   printFrameLine();
   out() << screen.description << "\n";
@@ -60,6 +60,10 @@ void drawEventScreen(const EventScreen& screen) {
     out() << " [" << i + 1 << "] " << screen.options[i] << "\n";
   printLeaveOption(leaveKeyFor(screen));
   printEmptyRows(3 - static_cast<int>(screen.options.size()));
+  if (screen.promptless) {
+    out() << kFrameLine << "\n";
+    return;
+  }
   out() << kFrameLine << "\n"
         << ">";
 }
@@ -70,7 +74,7 @@ int askEventOption(const EventScreen& screen) {
   for (;;) {
     drawEventScreen(screen);
     // A key still held from the screen before must not answer the event.
-    delay(500);
+    if (!screen.promptless) delay(500);
     answer = firstWordOr(terminal.readLine(), answer);
     for (std::size_t i = 0; i < screen.options.size(); ++i) {
       if (answer == std::to_string(i + 1)) return static_cast<int>(i + 1);

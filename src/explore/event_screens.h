@@ -10,6 +10,8 @@ struct EventScreen {
   int pad = 0;                       // blanks before the title row
   std::string description;           // the whole row, "> (" ... ")" as the event gives it
   std::vector<std::string> options;  // the text after " [k] "
+  bool noGapRow = false;             // the banner follows the title's frame line at once
+  bool promptless = false;           // no ">" prompt, and the answer is read at once
 };
 
 // The leave key of an event with this many own options: "2", "3" or "4".

@@ -4,3 +4,5 @@
 void rollMercenaryArrival();
 // A townsperson's portrait and line; ends with the jump to the hub.
 void runTownsfolkEncounter();
+// A random townsperson's face.
+void drawTownsfolkPortrait();

@@ -55,7 +55,7 @@ void playWalkingAnimation() {
     if (sequence == 3) playTail(kAfterRoll3);
   }
   stopAndForgetMusic();
-  // Raised by the setting rather than set to it, so a channel that was not at the
-  // setting before the walk does not come back exactly to it.
+  // Back to the setting, whatever the fades left: raising by the setting could end above it.
+  musicChannel.lowerVolume(100);
   musicChannel.raiseVolume(toInt32(musicVolume));
 }

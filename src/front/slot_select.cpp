@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cinematics/intro_cinematic.h"
 #include "creation/appearance.h"
 #include "creation/back_to_slots.h"
 #include "creation/backstory.h"
@@ -87,7 +88,7 @@ void askIntroCinematic() {
         << "\n";
   out() << kFrameLine << "\n>";
   quitPromptInput = firstWordOr(terminal.readLine(), quitPromptInput);
-  // The intro cinematic comes with the story's own screens; "1" goes on as if it had ended.
+  if (quitPromptInput == "1") playIntroCinematic();
 }
 
 // The road's opening steps: class, preview, gender, body type, faction.

@@ -1,3 +1,4 @@
+#include "cinematics/credits.h"
 #include "front/build_info.h"
 #include "front/front_menus.h"
 #include "front/slot_select.h"
@@ -87,7 +88,7 @@ void showTitleMenu() {
     } else if (word == "4") {
       playButtonForwardEffect();
       playScreenTransition();
-      notice = "The credits are not ready yet.";
+      showCredits();
     } else if (word == "x" || word == "X") {
       playButtonForwardEffect();
       clearScreenAndExit();

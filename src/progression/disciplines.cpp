@@ -15,6 +15,7 @@
 #include "state/character_file.h"
 #include "state/hub_state.h"
 #include "state/settings.h"
+#include "story/voice_beats.h"
 #include "story/voice_portrait.h"
 #include "talk/speech_tracks.h"
 
@@ -88,17 +89,6 @@ const Discipline* entriesOf(const std::string& name) {
     if (offered == d.className) return &d;
   }
   return nullptr;
-}
-
-void showVoicePage(const char* line, int waitMs) {
-  runConsoleCommand("CLS");
-  printFrameLine();
-  drawVoicePortrait();
-  printFrameLine();
-  out() << line << "\n";
-  printFrameLine();
-  if (waitMs > 0) delay(waitMs);
-  pauseForKey();
 }
 
 void showDisciplineMenu(const Discipline* entries) {

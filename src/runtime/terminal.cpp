@@ -14,17 +14,11 @@ double textColor = 15;
 Terminal terminal;
 
 namespace {
-
-struct ColorPair {
-  TCOD_ColorRGB fg;
-  TCOD_ColorRGB bg;
-};
-
 TCOD_ColorRGB rgb(TCOD_color_t c) {
   return TCOD_ColorRGB{c.r, c.g, c.b};
 }
+}  // namespace
 
-// Colour numbers 1..22: the classic console numbering, then six extra hues and white on white.
 ColorPair colorFor(int n) {
   const TCOD_color_t table[] = {
       TCOD_darker_blue,    TCOD_darker_green,  TCOD_darker_cyan,  TCOD_darker_red,
@@ -37,6 +31,8 @@ ColorPair colorFor(int n) {
   const TCOD_ColorRGB bg = n == 22 ? rgb(TCOD_white) : TCOD_ColorRGB{0, 0, 0};
   return {rgb(table[n - 1]), bg};
 }
+
+namespace {
 
 constexpr TCOD_ColorRGBA kWhite{255, 255, 255, 255};
 constexpr TCOD_ColorRGBA kBlack{0, 0, 0, 255};

@@ -11,6 +11,14 @@
 // The colour number last set; screens store it before calling Terminal::setColor.
 extern double textColor;
 
+// The colours of a colour number 1..22: the classic console numbering, then six extra hues and
+// white on white.
+struct ColorPair {
+  TCOD_ColorRGB fg;
+  TCOD_ColorRGB bg;
+};
+ColorPair colorFor(int n);
+
 // The one emulated 80x25 console: all printing, clearing, key waits and line input.
 class Terminal {
  public:

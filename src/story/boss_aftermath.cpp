@@ -26,6 +26,9 @@
 #include "state/town.h"
 #include "story/blacksmith_intro.h"
 #include "story/diane_intro.h"
+#include "story/endgame_choice.h"
+#include "story/guardian_orb_search.h"
+#include "story/voice_beats.h"
 
 namespace {
 
@@ -136,10 +139,7 @@ void drawMatronPicture() {
 
 enum class Shards { None, One, Three };
 
-// One story boss: what its win records, how it parts and what follows. The Voice's beats
-// after The Fallen, The Keeper and The Matron, the Guardians' orb search and the final
-// boss's epilogue are not in the game yet: those rows have no scene, and the rest of the
-// beat still runs, so the story moves on.
+// One story boss: what its win records, how it parts and what follows.
 struct StoryBoss {
   int fightId = 0;
   double* flag = nullptr;
@@ -165,6 +165,7 @@ const StoryBoss kStoryBosses[] = {
      .ownLines = &kDoctorLines,
      .storyFile = "Terminal/Text/Act1/doctorpost.dat",
      .shards = Shards::One,
+     .scene = runDoctorVoiceBeat,
      .saveMain = true,
      .saveCharacter = true},
     {.fightId = 1004,
@@ -179,7 +180,8 @@ const StoryBoss kStoryBosses[] = {
     {.fightId = 1006,
      .flag = &fallenDefeated,
      .portrait = drawFallenPortrait,
-     .ownLines = &kFallenLines},
+     .ownLines = &kFallenLines,
+     .scene = runFallenVoiceBeat},
     {.fightId = 2001,
      .flag = &adamDefeated,
      .portrait = drawAdamPortrait,
@@ -218,7 +220,8 @@ const StoryBoss kStoryBosses[] = {
     {.fightId = 2006,
      .flag = &keeperDefeated,
      .portrait = drawKeeperPortrait,
-     .defeatLine = printKeeperDefeatLine},
+     .defeatLine = printKeeperDefeatLine,
+     .scene = runKeeperVoiceBeat},
     {.fightId = 3001,
      .flag = &adam2Defeated,
      .portrait = drawAdam2Portrait,
@@ -257,7 +260,8 @@ const StoryBoss kStoryBosses[] = {
     {.fightId = 3006,
      .flag = &matronDefeated,
      .portrait = drawMatronPicture,
-     .defeatLine = printMatronDefeatLine},
+     .defeatLine = printMatronDefeatLine,
+     .scene = runMatronVoiceBeat},
     {.fightId = 4001,
      .flag = &darkPathCleared,
      .portrait = drawLegionWarriorPortrait,
@@ -309,7 +313,8 @@ const StoryBoss kStoryBosses[] = {
     {.fightId = 5001,
      .flag = &finalBossDefeated,
      .portrait = drawInfernalGuardianPortrait,
-     .defeatLine = printInfernalGuardianDefeatLine},
+     .defeatLine = printInfernalGuardianDefeatLine,
+     .scene = runInfernalAftermath},
 };
 
 // How a boss parts: its portrait and either its own ten lines (one drawn by roll), its
@@ -389,6 +394,7 @@ void runBossAftermath() {
       if (chaosOrbs >= 4) return;
       showPartingScreen(
           {drawMysticGuardianPortrait, nullptr, printMysticGuardianDefeatLine, nullptr});
+      searchRemainsForChaosOrb();
       return;
     default:
       break;

@@ -24,6 +24,7 @@
 #include "town/hub_screen.h"
 #include "town/hub_upkeep.h"
 #include "town/library.h"
+#include "town/location_screens.h"
 #include "town/market.h"
 #include "town/temple.h"
 #include "town/walking.h"
@@ -82,7 +83,10 @@ void dispatchHubWord(const std::string& word) {
       showBlacksmith();
     }
   } else if (notSurvival && (word == "d" || word == "D")) {
-    if (terminalDefeated == 1) locationNotOpen();
+    if (terminalDefeated == 1) {
+      playFootstepsTransition();
+      showTavern();
+    }
   } else if (notSurvival && (word == "w" || word == "W")) {
     if (terminalDefeated == 1) {
       playFootstepsTransition();

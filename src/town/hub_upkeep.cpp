@@ -6,6 +6,7 @@
 #include "enemies/encounter_hints.h"
 #include "enemies/encounter_text.h"
 #include "enemies/enemy_names.h"
+#include "explore/sub_area.h"
 #include "explore/walking_animation.h"
 #include "progression/death.h"
 #include "progression/levels.h"
@@ -84,11 +85,8 @@ void refreshHubTurn() {
     mightOfChampions = 2;
     showMightOfChampionsUnlock();
   }
-  if (subAreaWalk == 1 && zoneWalkFlag6 != 0) {
-    zoneWalkFlag1 = zoneWalkFlag2 = zoneWalkFlag3 = 0;
-    zoneWalkFlag4 = zoneWalkFlag5 = zoneWalkFlag6 = 0;
-    subAreaWalk = 0;
-  }
+  // A side-area walk lasts until every one of its six spots is explored.
+  endFinishedSubAreaWalk();
   // Three cells show how much of the day or night is left, four hours each.
   const std::string dots = " ..... ";
   const std::string blank(7, ' ');

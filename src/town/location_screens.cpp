@@ -15,14 +15,3 @@ void showMining() {
   inCampground = 0;
   jumpToHub();
 }
-
-void showSharedStash() {
-  inStash = 1;
-  armourArtShown = 0;
-  jumpToHub();
-}
-
-void showTavern() {
-  inTavern = 1;
-  jumpToHub();
-}

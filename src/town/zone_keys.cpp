@@ -1,12 +1,18 @@
 #include "town/zone_keys.h"
 
+#include <string>
+
 #include "activities/portal_opening.h"
 #include "bosses/act1_bosses.h"
+#include "bosses/act2_bosses.h"
+#include "bosses/act3_bosses.h"
 #include "cinematics/story_player.h"
 #include "enemies/battle_music.h"
 #include "enemies/elite_battles.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
+#include "explore/sub_area.h"
+#include "explore/treasure_finds.h"
 #include "explore/walking_animation.h"
 #include "runtime/audio.h"
 #include "runtime/banners.h"
@@ -19,6 +25,7 @@
 #include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/character_file.h"
+#include "state/conversions.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
 #include "state/settings.h"
@@ -26,20 +33,18 @@
 #include "state/town.h"
 #include "story/blacksmith_intro.h"
 #include "talk/townsfolk_portraits.h"
+#include "town/act4_keys.h"
 #include "town/walking.h"
 
 namespace {
 
 using Battle = void (*)();
 
-// Bosses behind the story gates come with their own fights in a later release.
-void bossNotReady() {
-  showNotice("This boss is not ready for you yet. Try again in a later release.");
-}
-
 // One exploration step, then the zone's fight (an elite one on a high roll before act 3 ends).
 void zoneStep(Battle battle) {
   takeExplorationStep();
+  // The Rose grows only in the first zone, and not in the Inferno.
+  if (battle == startZone1Battle && difficultyTier != 2) rollRoseFind();
   const int roll = uniformInt(diceEngine, 1, 8);
   playBattleMusic();
   if (roll >= 7 && act3Complete == 0) startEliteBattle();
@@ -52,25 +57,90 @@ void plainZoneStep(Battle battle) {
   battle();
 }
 
-// A key of acts 2 and 3: the boss of its zone, then the zone's fights.
+// A key of acts 2 and 3: the boss at the zone's gate, then the zone's fights. Keys 2 to 5
+// open after 5 wins in the zone of the key before; key 1 stands open from the act's start.
 struct ActKey {
-  double* unlockedBy;  // victories of the zone before, 5 to open; null for key 1
+  double* unlockedBy;  // wins of the zone before; null for key 1
   double* bossDefeated;
+  const char* storyFile;
+  Battle boss;
   Battle battle;
-  bool plain;
+  bool plain;  // the zone's fight comes without the elite roll
 };
 
-void runActKey(const ActKey& key) {
-  if (key.unlockedBy && *key.unlockedBy < 5) return;
+// The act's last key: its boss after 10 wins in the zone of key 5; nothing once it falls.
+struct FinalKey {
+  double* unlockedBy;
+  double* bossDefeated;
+  const char* storyFile;
+  void (*music)();
+  Battle boss;
+};
+
+// A closed way says what opens it: the wins still missing behind the key before.
+void showClosedWay(int key, int needed, double won) {
+  const std::string need = std::to_string(needed);
+  showNotice("Key [" + std::to_string(key) + "] stays closed: win " + need +
+             " battles behind key [" + std::to_string(key - 1) + "] first. (" +
+             std::to_string(toInt32(won)) + " of " + need + " won)");
+}
+
+void runActKey(int number, const ActKey& key) {
+  if (key.unlockedBy && *key.unlockedBy < 5) return showClosedWay(number, 5, *key.unlockedBy);
   if (*key.bossDefeated == 0) {
-    bossNotReady();
-    return;
+    playHeavyFootstepsTransition();
+    playStoryText(key.storyFile);
+    playMiniBossMusic();
+    return key.boss();
   }
   if (key.plain) {
     plainZoneStep(key.battle);
   } else {
     zoneStep(key.battle);
   }
+}
+
+void runFinalKey(const FinalKey& key) {
+  if (*key.bossDefeated != 0) return;
+  if (*key.unlockedBy < 10) return showClosedWay(6, 10, *key.unlockedBy);
+  playHeavyFootstepsTransition();
+  playStoryText(key.storyFile);
+  key.music();
+  key.boss();
+}
+
+void runAct2Key(int key) {
+  static const ActKey keys[] = {
+      {nullptr, &adamDefeated, "Terminal/Text/Act2/adampre.dat", startAdamBattle, startZone7Battle,
+       false},
+      {&zone7Victories, &seekerDefeated, "Terminal/Text/Act2/seekerpre.dat", startSeekerBattle,
+       startZone8Battle, false},
+      {&zone8Victories, &crusherDefeated, "Terminal/Text/Act2/crusherpre.dat", startCrusherBattle,
+       startZone9Battle, false},
+      {&zone9Victories, &machinistDefeated, "Terminal/Text/Act2/machinistpre.dat",
+       startMachinistBattle, startZone10Battle, false},
+      {&zone10Victories, &cynDefeated, "Terminal/Text/Act2/cynpre.dat", startCynBattle,
+       startZone11Battle, true}};
+  if (key <= 5) return runActKey(key, keys[key - 1]);
+  runFinalKey({&zone11Victories, &keeperDefeated, "Terminal/Text/Act2/keeperpre.dat",
+               playActBossMusic, startKeeperBattle});
+}
+
+void runAct3Key(int key) {
+  static const ActKey keys[] = {
+      {nullptr, &adam2Defeated, "Terminal/Text/Act3/adam2pre.dat", startAdam2Battle,
+       startZone13Battle, false},
+      {&zone13Victories, &penitentDefeated, "Terminal/Text/Act3/penitentpre.dat",
+       startPenitentBattle, startZone14Battle, false},
+      {&zone14Victories, &tribunalDefeated, "Terminal/Text/Act3/tribunalpre.dat",
+       startTribunalBattle, startZone15Battle, false},
+      {&zone15Victories, &megalithDefeated, "Terminal/Text/Act3/megalithpre.dat",
+       startMegalithBattle, startZone16Battle, false},
+      {&zone16Victories, &revenantDefeated, "Terminal/Text/Act3/revenantpre.dat",
+       startRevenantBattle, startZone17Battle, true}};
+  if (key <= 5) return runActKey(key, keys[key - 1]);
+  runFinalKey({&zone17Victories, &matronDefeated, "Terminal/Text/Act3/matronpre.dat",
+               playFinalBossIntroMusic, startMatronBattle});
 }
 
 // Act 1's boss gates, blocks and portal, in the order the keys test them.
@@ -219,39 +289,14 @@ void showActFlags(int key) {
 }  // namespace
 
 void runZoneKey(int key) {
-  // During a side-area walk the keys belong to its spots, which open with the side areas.
-  if (subAreaWalk == 1) return;
+  // During a side-area walk the keys belong to its spots.
+  if (subAreaWalk == 1) return runSubAreaKey(key);
   const bool a1 = act1Complete == 1, a2 = act2Complete == 1, a3 = act3Complete == 1,
              a4 = act4Complete == 1;
   if (act1Complete == 0) return runAct1Key(key);
-  if (a1 && !a2 && !a3 && !a4) {
-    const ActKey keys[] = {{nullptr, &adamDefeated, startZone7Battle, false},
-                           {&zone7Victories, &seekerDefeated, startZone8Battle, false},
-                           {&zone8Victories, &crusherDefeated, startZone9Battle, false},
-                           {&zone9Victories, &machinistDefeated, startZone10Battle, false},
-                           {&zone10Victories, &cynDefeated, startZone11Battle, true}};
-    if (key <= 5) return runActKey(keys[key - 1]);
-    if (zone11Victories >= 10 && keeperDefeated == 0) bossNotReady();
-    return;
-  }
-  if (a1 && a2 && !a3 && !a4) {
-    const ActKey keys[] = {{nullptr, &adam2Defeated, startZone13Battle, false},
-                           {&zone13Victories, &penitentDefeated, startZone14Battle, false},
-                           {&zone14Victories, &tribunalDefeated, startZone15Battle, false},
-                           {&zone15Victories, &megalithDefeated, startZone16Battle, false},
-                           {&zone16Victories, &revenantDefeated, startZone17Battle, true}};
-    if (key <= 5) return runActKey(keys[key - 1]);
-    if (zone17Victories >= 10 && matronDefeated == 0) bossNotReady();
-    return;
-  }
-  if (a1 && a2 && a3 && !a4) {
-    // The six paths of the last act open with their guardians.
-    bossNotReady();
-    return;
-  }
-  if (a1 && a2 && a3 && a4) {
-    if (key == 1) bossNotReady();
-    return;
-  }
+  if (a1 && !a2 && !a3 && !a4) return runAct2Key(key);
+  if (a1 && a2 && !a3 && !a4) return runAct3Key(key);
+  if (a1 && a2 && a3 && !a4) return runAct4PathKey(key);
+  if (a1 && a2 && a3 && a4) return runFinalGateKey(key);
   showActFlags(key);
 }

@@ -80,7 +80,7 @@ class StoryPlayerTest : public HeadlessTest {
   }
   static bool redAt(int x, int y) {
     const auto fg = terminal.cell(x, y).fg;
-    const TCOD_ColorRGB want = colorRgb(12);
+    const TCOD_ColorRGB want = colorFor(12).fg;
     return fg.r == want.r && fg.g == want.g && fg.b == want.b;
   }
 };

@@ -94,7 +94,7 @@ class BattlePlayTest : public HeadlessTest {
   // Whether the cell at (x, y) is drawn in console colour n.
   static bool colorAt(int x, int y, int n) {
     const auto fg = terminal.cell(x, y).fg;
-    const TCOD_ColorRGB want = colorRgb(n);
+    const TCOD_ColorRGB want = colorFor(n).fg;
     return fg.r == want.r && fg.g == want.g && fg.b == want.b;
   }
 
@@ -115,11 +115,7 @@ class BattlePlayTest : public HeadlessTest {
 
   // Every kept screen that shows `text` somewhere.
   int screensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens()) {
-      count += screen.find(text) != std::string::npos;
-    }
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
 
   // Rows of the last kept screen.

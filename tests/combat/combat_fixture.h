@@ -135,24 +135,9 @@ class CombatTest : public HeadlessTest {
     return {};
   }
 
-  // What console colour n looks like, probed in the bottom-right cell and wiped again.
-  static TCOD_ColorRGB consoleColor(int n) {
-    const int row = terminal.row;
-    const int column = terminal.column;
-    const double previous = textColor;
-    setTextColor(n);
-    terminal.printText(79, 24, "#");
-    const TCOD_ColorRGB color = rgbOf(terminal.cell(79, 24).fg);
-    terminal.printText(79, 24, " ");
-    setTextColor(static_cast<int>(previous));
-    terminal.row = row;
-    terminal.column = column;
-    return color;
-  }
-
   void expectWordColor(const std::string& word, int n) const {
     const TCOD_ColorRGB seen = colorOfWord(word);
-    const TCOD_ColorRGB wanted = consoleColor(n);
+    const TCOD_ColorRGB wanted = colorFor(n).fg;
     EXPECT_TRUE(seen.r == wanted.r && seen.g == wanted.g && seen.b == wanted.b)
         << word << " is not in colour " << n;
   }

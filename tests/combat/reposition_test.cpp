@@ -232,8 +232,8 @@ TEST_F(RepositionMove, TheKeyLettersOfAFollowUpAreGreen) {
   useReposition();
   const std::string line = terminal.cellRow(1);
   ASSERT_EQ(line.rfind("> You are IN POSITION!", 0), 0u) << line;
-  const TCOD_ColorRGB green = consoleColor(10);
-  const TCOD_ColorRGB white = consoleColor(15);
+  const TCOD_ColorRGB green = colorFor(10).fg;
+  const TCOD_ColorRGB white = colorFor(15).fg;
   auto colourAt = [&](std::size_t x) { return rgbOf(terminal.cell(static_cast<int>(x), 1).fg); };
   auto same = [](TCOD_ColorRGB a, TCOD_ColorRGB b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;

@@ -4,6 +4,13 @@
 #include <cstring>
 
 #include "explore/event_dispatcher.h"
+#include "explore/events/coin_flip_finds.h"
+#include "explore/events/loot_events.h"
+#include "explore/events/pamphlet.h"
+#include "explore/events/path_oddities.h"
+#include "explore/events/risky_encounters.h"
+#include "explore/events/wayside_events.h"
+#include "explore/ground_item_events.h"
 #include "explore_test_support.h"
 #include "front/build_info.h"
 #include "state/character.h"
@@ -65,7 +72,7 @@ TEST_F(DispatcherTest, ChanceOf98OrMoreStartsAnEventBelowItNothingHappens) {
     backgroundNumber = 4;
     artDrawn = 1;
     eventMarkerShown = c.forced ? 2 : 0;
-    steer(c.chance, {1, 20});  // the d55 of 20 starts nothing yet
+    steer(c.chance, {1, 10});  // the boss screen of 10 starts nothing yet
     MinStdEngine copy = diceEngine;
     uniformInt(copy, 1, 100);
     lastRoll = -1;
@@ -91,7 +98,7 @@ TEST_F(DispatcherTest, BelowLevelFiveOnlyAForcedEventIsConsideredAndNothingIsDra
   EXPECT_EQ(backgroundNumber, 4);
 
   eventMarkerShown = 2;
-  steer(0, {1, 20});
+  steer(0, {1, 10});
   rollRandomEvent();
   EXPECT_NE(backgroundNumber, 4);
   EXPECT_EQ(artDrawn, 0);
@@ -146,54 +153,92 @@ TEST_F(DispatcherTest, LevelOneMeetsFixedEventsOnlyInDeveloperMode) {
   EXPECT_EQ(eventLock, 1);
 }
 
-TEST_F(DispatcherTest, RollsOfEventsNotInTheGameStartNothing) {
-  struct Case {
-    int d10;
-    int d55;
-  };
-  // The curiosity d10, a boss screen, a pamphlet and a wayside event.
-  for (const Case& c : {Case{5, 14}, Case{1, 10}, Case{2, 53}, Case{9, 24}}) {
-    SCOPED_TRACE(c.d55);
+TEST_F(DispatcherTest, TheBossScreensAloneStartNothingYet) {
+  for (int d55 : {10, 11, 12}) {
+    SCOPED_TRACE(d55);
     backgroundNumber = 4;
-    steer(100, {c.d10, c.d55});
+    steer(100, {2, d55});
     rollRandomEvent();
     EXPECT_FALSE(eventStarted());
     EXPECT_EQ(eventLock, 0);
     EXPECT_NE(backgroundNumber, 4);
-    EXPECT_EQ(lastRoll, c.d10);
+    EXPECT_EQ(lastRoll, 2);
   }
 }
 
-TEST_F(DispatcherTest, CaseTableHoldsEveryRollsTitleAndPad) {
+TEST_F(DispatcherTest, CaseTableMapsEveryRollToItsEvent) {
   struct Case {
-    int roll;
     const char* title;
     int pad;
-    bool built;
+    void (*run)();
   };
-  const Case cases[] = {
-      {1, "Item Drop", 33, false},
-      {2, "Potion", 33, true},
-      {3, "Syringe", 34, true},
-      {9, "Arena Gladiator", 30, false},
-      {10, "??????", 37, false},
-      {11, "??????", 37, false},
-      {12, "??????", 37, false},
-      {14, "Bread", 35, true},
-      {31, "Some Random Onions", 29, false},
-      {42, "Lemon", 36, false},
-      {50, "Glowing Crystal", 31, false},
-      {51, "Pamphlet", 32, false},
-      {55, "Pamphlet", 32, false},
-      {0, "Item Drop", 33, false},
-      {56, "Item Drop", 33, false},
+  // Roll k is row k - 1; the three boss screens come with the optional bosses.
+  const Case cases[kEventRollSides] = {
+      {"Item Drop", 33, runItemDropEvent},
+      {"Potion", 33, runPotionEvent},
+      {"Syringe", 34, runSyringeEvent},
+      {"Wooden Crate", 32, runWoodenCrateEvent},
+      {"Locked Chest", 31, runLockedChestEvent},
+      {"Explosive Mine", 29, runExplosiveMineEvent},
+      {"Unknown Stranger", 29, runUnknownStrangerEvent},
+      {"Bottomless Pit", 29, runBottomlessPitEvent},
+      {"Arena Gladiator", 30, runArenaGladiatorEvent},
+      {"??????", 37, nullptr},
+      {"??????", 37, nullptr},
+      {"??????", 37, nullptr},
+      {"Sticky Goo", 32, runStickyGooEvent},
+      {"Bread", 35, runBreadEvent},
+      {"Crafting Material", 29, runCraftingMaterialEvent},
+      {"Mysterious Shrine", 29, runMysteriousShrineEvent},
+      {"Glowing Orb", 32, runGlowingOrbEvent},
+      {"Two Passages", 31, runTwoPassagesEvent},
+      {"Piles of Gold", 31, runPilesOfGoldEvent},
+      {"Fruit", 34, runFruitEvent},
+      {"Beggar", 34, runBeggarEvent},
+      {"Skull", 34, runSkullEvent},
+      {"Hot Spring", 32, runHotSpringEvent},
+      {"Sleeping Man", 32, runSleepingManEvent},
+      {"Circle", 34, runCircleEvent},
+      {"River", 35, runRiverEvent},
+      {"Floating Ghost", 31, runFloatingGhostEvent},
+      {"Flying Potato", 31, runFlyingPotatoEvent},
+      {"Broken Weapon", 31, runBrokenWeaponEvent},
+      {"Broken Armor", 31, runBrokenArmorEvent},
+      {"Some Random Onions", 29, runSomeRandomOnionsEvent},
+      {"A Giant Turtle", 31, runGiantTurtleEvent},
+      {"Strange Sounds", 31, runStrangeSoundsEvent},
+      {"Tangled Vines", 31, runTangledVinesEvent},
+      {"Wall of Fire", 31, runWallOfFireEvent},
+      {"Wall of Water", 31, runWallOfWaterEvent},
+      {"Card", 35, runCardEvent},
+      {"Ringing Noise", 31, runRingingNoiseEvent},
+      {"Strange Woman", 31, runStrangeWomanEvent},
+      {"Strange Hobo", 31, runStrangeHoboEvent},
+      {"Strange Book", 31, runStrangeBookEvent},
+      {"Lemon", 36, runLemonEvent},
+      {"Cow", 36, runCowEvent},
+      {"Severed Arm", 33, runSeveredArmEvent},
+      {"Bundle of Fruits", 33, runBundleOfFruitsEvent},
+      {"Metal Piece", 33, runMetalPieceEvent},
+      {"A Banana", 34, runBananaEvent},
+      {"Boulder", 35, runBoulderEvent},
+      {"Bunny", 35, runBunnyEvent},
+      {"Glowing Crystal", 31, runGlowingCrystalEvent},
+      {"Pamphlet", 32, runPamphletEvent},
+      {"Pamphlet", 32, runPamphletEvent},
+      {"Pamphlet", 32, runPamphletEvent},
+      {"Pamphlet", 32, runPamphletEvent},
+      {"Pamphlet", 32, runPamphletEvent},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.roll);
-    EXPECT_STREQ(eventCase(c.roll).title, c.title);
-    EXPECT_EQ(eventCase(c.roll).pad, c.pad);
-    EXPECT_EQ(eventCase(c.roll).run != nullptr, c.built);
+  for (int roll = 1; roll <= kEventRollSides; ++roll) {
+    SCOPED_TRACE(roll);
+    const Case& c = cases[roll - 1];
+    EXPECT_STREQ(eventCase(roll).title, c.title);
+    EXPECT_EQ(eventCase(roll).pad, c.pad);
+    EXPECT_EQ(eventCase(roll).run, c.run);
   }
+  EXPECT_STREQ(eventCase(0).title, "Item Drop") << "a roll out of range falls back on the first";
+  EXPECT_STREQ(eventCase(56).title, "Item Drop");
   // Every title row stands about the middle of the 80 columns (Bundle of Fruits the furthest).
   for (int roll = 1; roll <= kEventRollSides; ++roll) {
     const EventCase& event = eventCase(roll);
@@ -201,6 +246,22 @@ TEST_F(DispatcherTest, CaseTableHoldsEveryRollsTitleAndPad) {
     const double width = std::strlen(event.title) + (boss ? 0 : 6);
     EXPECT_LE(std::abs(event.pad + width / 2 - 40), 4) << roll;
   }
+}
+
+TEST_F(DispatcherTest, ACuriosityIsTheD10OfFiveAtAnyLevel) {
+  playerLevel = 1;
+  eventMarkerShown = 2;
+  steerDice([](MinStdEngine& e) {
+    int background;
+    do background = uniformInt(e, 1, 10);
+    while (background == 4);
+    return uniformInt(e, 1, 10) == 5;
+  });
+  keys("x4\n");
+  EXPECT_TRUE(endsInHubJump(rollRandomEvent));
+  EXPECT_TRUE(eventStarted());
+  EXPECT_EQ(eventLock, 1);
+  EXPECT_EQ(row(22), " [4] Walk Away.");
 }
 
 }  // namespace

@@ -36,10 +36,13 @@ class StepTest : public ExploreTest {
     debugMode = 0;
     ExploreTest::TearDown();
   }
-  // Steers the walk's d3 (roll 3, the shortest), the step's d30 and the potato's d3.
+  // Steers the walk's d3 (roll 3, the shortest), the treasure roll (no quest is open, so it
+  // finds nothing), the step's d30 and the potato's d3.
   void steerStep(int d30, int potatoD3 = 0) {
     steerDice([&](MinStdEngine& e) {
-      if (uniformInt(e, 1, 3) != 3 || uniformInt(e, 1, 30) != d30) return false;
+      if (uniformInt(e, 1, 3) != 3) return false;
+      uniformInt(e, 1, 30);
+      if (uniformInt(e, 1, 30) != d30) return false;
       return potatoD3 == 0 || uniformInt(e, 1, 3) == potatoD3;
     });
   }
@@ -67,6 +70,7 @@ TEST_F(StepTest, WalksCountsAndReturnsForTheFightWhenNothingHappens) {
 TEST_F(StepTest, AWaitingEventTakesTheQuickWalk) {
   eventMarkerShown = 2;
   steerDice([](MinStdEngine& e) {
+    uniformInt(e, 1, 30);  // the treasure roll
     int background;
     do background = uniformInt(e, 1, 10);
     while (background == 4);
@@ -85,6 +89,7 @@ TEST_F(StepTest, AnEventEndsTheStepAfterTheEnergyWasCounted) {
   eventMarkerShown = 2;
   debugMode = 1;
   steerDice([](MinStdEngine& e) {
+    uniformInt(e, 1, 30);  // the treasure roll
     int background;
     do background = uniformInt(e, 1, 10);
     while (background == 4);
@@ -125,10 +130,8 @@ TEST_F(StepTest, ChanceMeetingsWithClosedGatesDoNothing) {
     double subArea;
     double potato;
   };
-  // 25 to 27 reach meetings not in the game yet; 26 without the Ultimate, 27 during a walk
-  // and 28 with a potato already along are closed.
-  for (const Case& c : {Case{25, 0, 0, 0}, Case{26, 0, 0, 0}, Case{26, 1, 0, 0}, Case{27, 0, 1, 0},
-                        Case{27, 0, 0, 0}, Case{28, 0, 0, 1}}) {
+  // 26 without the Ultimate, 27 during a walk and 28 with a potato already along are closed.
+  for (const Case& c : {Case{26, 0, 0, 0}, Case{27, 0, 1, 0}, Case{28, 0, 0, 1}}) {
     SCOPED_TRACE(c.d30);
     ultUnlocked = c.ult;
     subAreaWalk = c.subArea;

@@ -94,7 +94,8 @@ TEST_F(WalkingTest, EachRollPlaysItsFramesFadesAndEnding) {
       EXPECT_EQ(device->holds[i].volume, std::max(0, 100 - 9 * static_cast<int>(i)));
     EXPECT_GE(device->nowMs() - start, 100 * static_cast<long long>(c.frames.size()));
     const int fades = static_cast<int>(c.frames.size()) - 1;
-    EXPECT_EQ(musicChannel.volume, std::min(100, std::max(0, 100 - 9 * fades) + 80));
+    EXPECT_GE(fades, 1);
+    EXPECT_EQ(musicChannel.volume, 80) << "back to the setting";
     EXPECT_EQ(musicChannel.currentTrack, "NULL");
     ASSERT_FALSE(audioLog().empty());
     EXPECT_EQ(audioLog().front().rfind("effect GIFootsteps general", 0), 0u);
@@ -104,15 +105,15 @@ TEST_F(WalkingTest, EachRollPlaysItsFramesFadesAndEnding) {
   }
 }
 
-TEST_F(WalkingTest, EndingRaisesByTheSettingRatherThanSettingIt) {
+TEST_F(WalkingTest, EndingSetsTheSettingAndNeverGoesAboveIt) {
   struct Case {
     int roll;
     int startVolume;
     double setting;
     int endVolume;
   };
-  for (const Case& c : {Case{1, 100, 80, 90}, Case{2, 5, 30, 30}, Case{3, 80, 80, 88},
-                        Case{1, 70, 70, 70}, Case{2, 70, 70.9, 70}}) {
+  for (const Case& c : {Case{1, 100, 80, 80}, Case{2, 5, 30, 30}, Case{3, 80, 80, 80},
+                        Case{1, 70, 70, 70}, Case{2, 70, 70.9, 70}, Case{3, 0, 55, 55}}) {
     SCOPED_TRACE(c.roll);
     musicChannel.volume = c.startVolume;
     musicVolume = c.setting;

@@ -17,9 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int screensShowing(const GameRun& run, const std::string& text) {
-  int count = 0;
-  for (const auto& screen : run.screens) count += screen.find(text) != std::string::npos;
-  return count;
+  return countScreensShowing(run.screens, text);
 }
 
 bool reachedHub(const GameRun& run) {

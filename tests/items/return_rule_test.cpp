@@ -38,7 +38,9 @@ const FlagOf kFlags[] = {
 std::string standingIn() {
   std::string where;
   for (const FlagOf& f : kFlags) {
-    if (*f.flag == f.value && f.location != Location::Gift)
+    // The stash is left through the tavern, which raises its own flag on the way out.
+    const bool leftThrough = f.location == Location::Tavern && inStash == 1;
+    if (*f.flag == f.value && f.location != Location::Gift && !leftThrough)
       where += std::to_string(static_cast<int>(f.location)) + " ";
   }
   return where;
@@ -58,7 +60,8 @@ class ReturnRule : public ItemTest {
     premiumDrop = 0;
     craftedItem = 1;  // survives only when the rule does not reset
     dropKeys();
-    keys("a\n");  // a location that reads a word is left by its back key
+    // A location that reads a word is left by its back key (the stash's leads to the tavern).
+    keys("a\na\n");
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
     if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";

@@ -29,7 +29,7 @@ const std::string kPrompt = " Press any key to continue...";
 
 bool colorIs(int x, int y, int n) {
   const auto fg = terminal.cell(x, y).fg;
-  const TCOD_ColorRGB want = colorRgb(n);
+  const TCOD_ColorRGB want = colorFor(n).fg;
   return fg.r == want.r && fg.g == want.g && fg.b == want.b;
 }
 

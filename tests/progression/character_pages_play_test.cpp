@@ -24,10 +24,7 @@ class CharacterPagesPlay : public ProgressionTest {
     bonusAttack = 0;
   }
   int screensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens())
-      count += screen.find(text) != std::string::npos;
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
 };
 

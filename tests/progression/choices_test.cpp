@@ -25,20 +25,11 @@ class Choices : public ProgressionTest {
     device->keepScreens();
   }
   int screensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens())
-      count += screen.find(text) != std::string::npos;
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
   // Rows of a kept screen (negative counts from the last).
   std::vector<std::string> screen(int index) const {
-    const auto& kept = device->keptScreens();
-    const std::string& text = kept.at(index < 0 ? kept.size() + index : index);
-    std::vector<std::string> rows;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-      rows.push_back(text.substr(from, at - from));
-    return rows;
+    return screenRows(device->keptScreens(), index);
   }
 };
 

@@ -16,19 +16,6 @@
 #include "state/session.h"
 #include "support/headless.h"
 
-// The console colour numbers as the terminal draws them.
-inline TCOD_ColorRGB colorRgb(int n) {
-  const TCOD_color_t table[] = {
-      TCOD_darker_blue,    TCOD_darker_green,  TCOD_darker_cyan,  TCOD_darker_red,
-      TCOD_darker_magenta, TCOD_darker_yellow, TCOD_lighter_grey, TCOD_lighter_grey,
-      TCOD_blue,           TCOD_green,         TCOD_cyan,         TCOD_red,
-      TCOD_magenta,        TCOD_yellow,        TCOD_white,        TCOD_orange,
-      TCOD_violet,         TCOD_magenta,       TCOD_pink,         TCOD_light_sky,
-      TCOD_light_red,      TCOD_white};
-  const TCOD_color_t c = table[n - 1];
-  return TCOD_ColorRGB{c.r, c.g, c.b};
-}
-
 // A character in play on a headless terminal, in a fresh working folder with "Data/".
 class ProgressionTest : public HeadlessTest {
  protected:
@@ -66,7 +53,7 @@ class ProgressionTest : public HeadlessTest {
   // The colour number drawn at a cell matches n (7 and 8 draw alike, as do 13 and 18).
   bool colorIs(int x, int y, int n) const {
     const auto fg = terminal.cell(x, y).fg;
-    const TCOD_ColorRGB want = colorRgb(n);
+    const TCOD_ColorRGB want = colorFor(n).fg;
     return fg.r == want.r && fg.g == want.g && fg.b == want.b;
   }
   // The column where text first appears on a row, or -1.

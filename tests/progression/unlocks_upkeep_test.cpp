@@ -31,10 +31,7 @@ class Unlocks : public ProgressionTest {
     device->keepScreens();
   }
   int screensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens())
-      count += screen.find(text) != std::string::npos;
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
+#include "road/boss_pilot.h"
 #include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
@@ -27,63 +28,21 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
+#include "support/screen_pilot.h"
 #include "town/hub_loop.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Walks act 1 from the hub the way a player reads the screen: the next open gate, then the
-// fight's chain keys, every key wait answered, until act 2's hub is on the screen.
-class BossPilot : public HeadlessDevice {
- public:
-  void onKeyWait(const TCOD_Console& shown) override {
-    HeadlessDevice::onKeyWait(shown);
-    if (keysLeft() > 0 || ++waits_ > 20000) return;
-    addScript(answer(screenText(shown)));
-  }
-
-  std::vector<std::string> bossesMet;
-  std::string lastScreen;
-  bool reachedAct2Hub = false;
-
- private:
-  static bool has(const std::string& screen, const char* text) {
-    return screen.find(text) != std::string::npos;
-  }
-
-  std::string gateKey() const {
-    if (terminalDefeated == 0) return "2\n";
-    if (doctorDefeated == 0) return "3\n";
-    if (reaperDefeated == 0) return "4\n";
-    if (mysticGuardianFought == 0) return "5\n";
-    return "6\n";
-  }
-
-  std::string answer(const std::string& screen) {
-    lastScreen = screen;
-    for (const char* name : {">> The Terminal <<", ">> The Doctor <<", ">> The Reaper <<",
-                             ">> Mystic Guardian <<", ">> The Fallen <<"}) {
-      if (has(screen, name) && (bossesMet.empty() || bossesMet.back() != name)) {
-        bossesMet.push_back(name);
-      }
-    }
-    if (has(screen, "Press any key to continue")) return "k";
-    if (has(screen, "[C] Character")) {
-      if (act1Complete == 1) {
-        reachedAct2Hub = true;
-        return "";  // the keys run out here
-      }
-      return gateKey();
-    }
-    if (has(screen, "[E] Equip")) return "e\n";
-    static const char* const kChain[] = {"1\n", "2\n", "3\n"};
-    return kChain[chain_++ % 3];
-  }
-
-  int waits_ = 0;
-  int chain_ = 0;
-};
+// The hub key of act 1's next boss.
+std::string act1GateKey() {
+  if (terminalDefeated == 0) return "2\n";
+  if (doctorDefeated == 0) return "3\n";
+  if (reaperDefeated == 0) return "4\n";
+  if (mysticGuardianFought == 0) return "5\n";
+  return "6\n";
+}
 
 // A seasoned Barbarian who has won five fights in each zone of act 1, beaten the Blue
 // Slime, met the blacksmith and won once in the arena, with three Silver Keys and the four
@@ -133,18 +92,19 @@ TEST(Act1BossesRoad, EveryBossOfTheActFallsInTurnAndAct2Opens) {
   godMode = 1;
   ASSERT_EQ(zone1Victories, 5);
 
-  auto owned = std::make_unique<BossPilot>();
-  BossPilot* pilot = owned.get();
-  terminal.open(std::move(owned), "test");
-  seedAllEngines(2024);
-  try {
-    runAnchored<HubJump>(hubAnchorDepth, [] { runHubLoop(); });
-  } catch (const KeysExhausted&) {
-  }
-  const std::vector<std::string> met = pilot->bossesMet;
-  const bool reached = pilot->reachedAct2Hub;
-  const std::string last = pilot->lastScreen;
-  terminal.close();
+  auto owned = std::make_unique<BossPilot>(
+      std::vector<std::string>{">> The Terminal <<", ">> The Doctor <<", ">> The Reaper <<",
+                               ">> Mystic Guardian <<", ">> The Fallen <<"},
+      act1GateKey, [] { return act1Complete == 1; });
+  const BossPilot* pilot = owned.get();
+  std::vector<std::string> met;
+  bool reached = false;
+  std::string last;
+  playHubWith(std::move(owned), 2024, [&] {
+    met = pilot->bossesMet;
+    reached = pilot->reachedGoal;
+    last = pilot->lastScreen;
+  });
 
   EXPECT_TRUE(reached) << last;
   EXPECT_EQ(terminalDefeated, 1);

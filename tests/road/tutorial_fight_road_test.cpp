@@ -19,26 +19,20 @@
 #include "state/settings.h"
 #include "state/story.h"
 #include "support/headless.h"
+#include "support/screen_pilot.h"
 #include "town/hub_loop.h"
 
 namespace {
 
 // Plays the tutorial fight from the hub's key 1, noting the turn of each lesson's first card,
 // and stops after the last lesson.
-class TutorialPilot : public HeadlessDevice {
+class TutorialPilot : public ScreenPilot {
  public:
-  void onKeyWait(const TCOD_Console& shown) override {
-    HeadlessDevice::onKeyWait(shown);
-    if (keysLeft() > 0 || ++waits_ > 4000) return;
-    addScript(answer(screenText(shown)));
-  }
-
+  TutorialPilot() : ScreenPilot(4000) {}
   std::map<std::string, int> lessonTurns;
-  std::string lastScreen;
 
  private:
-  std::string answer(const std::string& screen) {
-    lastScreen = screen;
+  std::string answer(const std::string& screen) override {
     static const char* const kFirstCards[] = {
         "> The slime is GUARDING!",
         "> It managed to WOUND you!",
@@ -47,22 +41,21 @@ class TutorialPilot : public HeadlessDevice {
         "> The slime has now ENSNARED you!",
         "> Uh oh! Looks like the naughty slime has managed to EXPOSE your goods!",
     };
-    if (screen.find("??????????") != std::string::npos) {
+    if (has(screen, "??????????")) {
       for (const char* card : kFirstCards) {
-        if (screen.find(card) != std::string::npos) lessonTurns.emplace(card, turnNumber);
+        if (has(screen, card)) lessonTurns.emplace(card, turnNumber);
       }
     }
-    if (screen.find("> You are prepared to REPOSITION a few times.") != std::string::npos) {
+    if (has(screen, "> You are prepared to REPOSITION a few times.")) {
       return "";  // the last lesson is over
     }
-    if (screen.find("Press any key to continue") != std::string::npos) return "k";
-    if (screen.find("[C] Character") != std::string::npos) return "1\n";
-    if (screen.find("[E] Equip") != std::string::npos) return "e\n";
+    if (has(screen, "Press any key to continue")) return "k";
+    if (has(screen, "[C] Character")) return "1\n";
+    if (has(screen, "[E] Equip")) return "e\n";
     // Reposition on and off, so the slime keeps hitting and the fight runs on.
     return (chain_++ % 2) ? "1\n" : "2\n";
   }
 
-  int waits_ = 0;
   int chain_ = 0;
 };
 
@@ -88,16 +81,13 @@ TEST(TutorialFightRoad, LessonsComeOnTurnsFourToTwentyFour) {
   blueSlimeDefeated = 0;
 
   auto owned = std::make_unique<TutorialPilot>();
-  TutorialPilot* pilot = owned.get();
-  terminal.open(std::move(owned), "test");
-  seedAllEngines(11);
-  try {
-    runAnchored<HubJump>(hubAnchorDepth, [] { runHubLoop(); });
-  } catch (const KeysExhausted&) {
-  }
-  const auto turns = pilot->lessonTurns;
-  const std::string last = pilot->lastScreen;
-  terminal.close();
+  const TutorialPilot* pilot = owned.get();
+  std::map<std::string, int> turns;
+  std::string last;
+  playHubWith(std::move(owned), 11, [&] {
+    turns = pilot->lessonTurns;
+    last = pilot->lastScreen;
+  });
 
   const std::map<std::string, int> want = {
       {"> The slime is GUARDING!", 4},

@@ -28,13 +28,14 @@ TEST(Startup, FirstRunShowsTheNoticeOnceAndWritesTheMainSave) {
   const RunResult first = runHeadless(dir.path(), "abc");
   EXPECT_EQ(first.exitCode, 3);
   ASSERT_GE(first.screens.size(), 4u);
-  EXPECT_TRUE(screenHas(first.screens[0], "Welcome, traveller."));
+  EXPECT_TRUE(screenHas(first.screens[0], "NEWS FROM THE KORVANE WORKSHOP"));
   EXPECT_TRUE(fs::exists(dir.path() / "Data/mainsave_korvane.dat"));
   EXPECT_FALSE(fs::exists(dir.path() / "Backup"));
 
   const RunResult second = runHeadless(dir.path(), "");
   ASSERT_FALSE(second.screens.empty());
-  for (const auto& screen : second.screens) EXPECT_FALSE(screenHas(screen, "Welcome, traveller."));
+  for (const auto& screen : second.screens)
+    EXPECT_FALSE(screenHas(screen, "NEWS FROM THE KORVANE WORKSHOP"));
 }
 
 TEST(Startup, ClosingTheWindowDuringTheNoticeExitsZeroWithoutSaving) {

@@ -215,11 +215,11 @@ TEST_F(StoryScene, StoryBossesRecordTheirWinAndPayTheirShards) {
     double shards;
   };
   const Boss bosses[] = {
-      {1003, &doctorDefeated, 1},    {1004, &reaperDefeated, 1},   {1006, &fallenDefeated, 0},
+      {1003, &doctorDefeated, 1},    {1004, &reaperDefeated, 1},   {1006, &fallenDefeated, 3},
       {2001, &adamDefeated, 1},      {2002, &seekerDefeated, 1},   {2003, &crusherDefeated, 1},
-      {2004, &machinistDefeated, 1}, {2005, &cynDefeated, 1},      {2006, &keeperDefeated, 0},
+      {2004, &machinistDefeated, 1}, {2005, &cynDefeated, 1},      {2006, &keeperDefeated, 3},
       {3001, &adam2Defeated, 1},     {3002, &penitentDefeated, 1}, {3003, &tribunalDefeated, 1},
-      {3004, &megalithDefeated, 1},  {3005, &revenantDefeated, 1}, {3006, &matronDefeated, 0},
+      {3004, &megalithDefeated, 1},  {3005, &revenantDefeated, 1}, {3006, &matronDefeated, 6},
       {4001, &darkPathCleared, 3},   {4002, &earthPathCleared, 3}, {4003, &waterPathCleared, 3},
       {4004, &windPathCleared, 3},   {4005, &firePathCleared, 3},  {4006, &lightPathCleared, 3},
   };
@@ -230,7 +230,8 @@ TEST_F(StoryScene, StoryBossesRecordTheirWinAndPayTheirShards) {
     soulShards = 0;
     wonBossFight(b.id, "Boss " + std::to_string(b.id));
     const int first = static_cast<int>(device->keptScreens().size());
-    playScene(runBossAftermath, "1\n");  // "1" picks the first discipline after The Reaper
+    // "1" picks the first personality, discipline or heal perk the Voice offers.
+    playScene(runBossAftermath, "1\n");
     EXPECT_EQ(*b.flag, 1);
     EXPECT_EQ(soulShards, b.shards);
     const int parting = screenWith(">> Boss " + std::to_string(b.id) + " <<", first);
@@ -242,24 +243,32 @@ TEST_F(StoryScene, StoryBossesRecordTheirWinAndPayTheirShards) {
   }
   // The Matron's own picture, in grey, under the banner.
   wonBossFight(3006, "The Matron");
-  playScene(runBossAftermath);
+  EXPECT_EQ(playBelowHub("", runBossAftermath), FightEnd::KeysRanOut);
   EXPECT_EQ(row(1).find(">> The Matron <<") != std::string::npos, true);
   EXPECT_EQ(row(3), "                                 .-~~~~~~-.");
   EXPECT_EQ(row(21), kFrame);
   EXPECT_TRUE(colorAt(33, 3, 7));
 }
 
-TEST_F(StoryScene, TheDoctorsTextPlaysBeforeItsShard) {
+TEST_F(StoryScene, TheDoctorsTextPlaysBeforeItsShardAndTheVoiceAsksAPersonality) {
   wonBossFight(1003, "The Doctor");
-  playScene(runBossAftermath);
+  const double strengthBefore = strength;
+  playScene(runBossAftermath, "1\n");
   const int parting = screenWith(">> The Doctor <<");
   const int story = screenWith("The Doctor sinks against his table.");
   const int shard = screenWith("  LOOT: You have obtained one Soul Shard!");
+  const int sands = screenWith("> Buried beneath the sands are lost souls of a time long passed.");
+  const int menu = screenWith("  Choose Personality:");
+  const int closing = screenWith("> I trust that you've made the right decision.");
   ASSERT_GE(parting, 0);
   ASSERT_GE(story, 0);
   ASSERT_GE(shard, 0);
   EXPECT_LT(parting, story);
   EXPECT_LT(story, shard);
+  EXPECT_LT(shard, sands);
+  EXPECT_LT(sands, menu);
+  EXPECT_LT(menu, closing);
+  EXPECT_NE(strength, strengthBefore);  // the Barbarian's first personality trades STR
   EXPECT_EQ(storyTextPath, "Terminal/Text/Act1/doctorpost.dat");
 }
 
@@ -343,7 +352,9 @@ TEST_F(StoryScene, Act1CompletionPlaysThroughToAct2sHub) {
   wonBossFight(1006, "The Fallen");
   victoriesSinceRefresh = 0;
 
-  keys(std::string(40, '\n'));
+  // Enough Enters to reach the heal perk's menu (extra ones only redraw it), its choice,
+  // then Enters through the act's pages to the hub.
+  keys(std::string(80, '\n') + "1\n" + std::string(60, '\n'));
   int hubPasses = 0;
   try {
     runAnchored<HubJump>(hubAnchorDepth, [&] {
@@ -358,16 +369,27 @@ TEST_F(StoryScene, Act1CompletionPlaysThroughToAct2sHub) {
   EXPECT_EQ(originPeneauUnlocked, 2);
 
   const int parting = screenWith(">> The Fallen <<");
+  const int voice = screenWith("> The Fallen has been defeated.");
+  const int shards = screenWith("  LOOT: You have obtained three Soul Shards!");
+  const int perk = screenWith("  Choose Perk:");
   const int notice = screenWith("You have UNLOCKED a new set of character origins!");
   const int actPage = screenWith(std::string(33, ' ') + "(ACT 1 COMPLETE)");
   const int story = screenWith("The fields of Divadezoz are quiet again.");
   const int hub = screenWith("-Caldora Gate-");
   ASSERT_GE(parting, 0);
+  ASSERT_GE(voice, 0);
+  ASSERT_GE(shards, 0);
+  ASSERT_GE(perk, 0);
   ASSERT_GE(notice, 0);
   ASSERT_GE(actPage, 0);
   ASSERT_GE(story, 0);
   ASSERT_GE(hub, 0);
-  EXPECT_LT(parting, notice);
+  EXPECT_LT(parting, voice);
+  EXPECT_LT(voice, shards);
+  EXPECT_LT(shards, perk);
+  EXPECT_LT(perk, notice);
+  EXPECT_NE(healPerk, "");
+  EXPECT_EQ(healPerkUnlocked, 1);
   EXPECT_LT(notice, actPage);
   EXPECT_LT(actPage, story);
   EXPECT_LT(story, hub);

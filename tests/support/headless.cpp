@@ -86,13 +86,23 @@ RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned 
 #include "runtime/program.h"
 #include "state/session.h"
 
-std::vector<std::string> GameRun::rows(int index) const {
+std::vector<std::string> screenRows(const std::vector<std::string>& screens, int index) {
   const std::string& screen = screens.at(index < 0 ? screens.size() + index : index);
   std::vector<std::string> result;
   std::istringstream text(screen);
   std::string line;
   while (std::getline(text, line)) result.push_back(line);
   return result;
+}
+
+int countScreensShowing(const std::vector<std::string>& screens, const std::string& text) {
+  int count = 0;
+  for (const std::string& screen : screens) count += screen.find(text) != std::string::npos;
+  return count;
+}
+
+std::vector<std::string> GameRun::rows(int index) const {
+  return screenRows(screens, index);
 }
 
 GameRun playGame(const std::string& keys, unsigned long long seed) {

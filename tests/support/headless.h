@@ -47,6 +47,11 @@ RunResult runHeadless(const std::filesystem::path& folder, const std::string& ke
 std::string readFile(const std::filesystem::path& path);
 
 // The program run in this process on a headless device, until its keys run out or it ends.
+// The rows of one of the screens (negative counts from the last).
+std::vector<std::string> screenRows(const std::vector<std::string>& screens, int index);
+// How many of the screens show the text.
+int countScreensShowing(const std::vector<std::string>& screens, const std::string& text);
+
 struct GameRun {
   int exitCode = -1;  // -1 when the keys ran out
   std::vector<std::string> screens;

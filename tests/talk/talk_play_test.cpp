@@ -25,11 +25,7 @@ class TalkAtPlaces : public LocationTest {
     seedAllEngines(5);
   }
   int keptScreensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens()) {
-      count += screen.find(text) != std::string::npos;
-    }
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
 };
 

@@ -51,11 +51,7 @@ class Act1GateTest : public LocationTest {
     return rows;
   }
   int screensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& shown : device->keptScreens()) {
-      count += shown.find(text) != std::string::npos;
-    }
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
   static int key;
 };

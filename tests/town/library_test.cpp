@@ -56,11 +56,7 @@ class LibraryTest : public LocationTest {
   }
   void emptyShelf() { bookSlot1Stocked = bookSlot2Stocked = bookSlot3Stocked = 0; }
   int keptScreensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : keptSincePlay()) {
-      count += screen.find(text) != std::string::npos;
-    }
-    return count;
+    return countScreensShowing(keptSincePlay(), text);
   }
   // The number captured by the first group of `pattern` on a kept screen, or -1.
   long long numberShown(const std::string& pattern) const {

@@ -36,11 +36,7 @@ class TempleTest : public LocationTest {
   // for the hub.
   bool play(const std::string& script) { return playLocation(showTemple, script); }
   int keptScreensShowing(const std::string& text) const {
-    int count = 0;
-    for (const std::string& screen : device->keptScreens()) {
-      count += screen.find(text) != std::string::npos;
-    }
-    return count;
+    return countScreensShowing(device->keptScreens(), text);
   }
 };
 

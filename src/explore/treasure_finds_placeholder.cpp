@@ -1,4 +1,0 @@
-// Stand-in until the treasure finds land: nothing is found.
-#include "explore/treasure_finds.h"
-
-void rollTreasureFind() {}
