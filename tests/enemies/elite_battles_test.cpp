@@ -228,4 +228,40 @@ TEST_F(AlphaChain, AnAlphaVictoryCallsUpItsMinionOnAFlatStack) {
   EXPECT_LT(probe->highest - probe->lowest, 64u * 1024u);
 }
 
+// A plain goblin; a worn hero who fells it may meet an elite straight after.
+void startPlainGoblin() {
+  enemyName = "Goblin";
+  monsterKind = "Human";
+  enemyBaseHp = enemyMaxHp = enemyHp = 5;
+  enemyBaseAttack = enemyAttack = 1;
+  enemyXpReward = enemyGoldReward = 10;
+  enemyLevel = -1000;
+  zoneId = 1;
+  runBattle(BattleOpening::PlayerFirst);
+}
+
+TEST_F(AlphaChain, AWornHeroSometimesMeetsAnEliteAfterAVictory) {
+  className = disciplineName = "Knight";  // no Barbarian's heal after the win
+  playerAttack = 1e7;
+  bonusAttack = 1e7;
+  int elites = 0;
+  for (int seed = 1; seed <= 16; ++seed) {
+    seedAllEngines(seed);
+    resetBattleState();
+    playerHp = truncated(0.8 * playerMaxHp);
+    victoryTally = 0;
+    const int hintsBefore = screensShowing("  HINT: ");
+    std::string script = "1\n\n ";
+    for (int i = 0; i < 8; ++i) script += " 1\n\n ";
+    ASSERT_EQ(playBelowHub(script, startPlainGoblin), FightEnd::Hub);
+    // Every chained elite showed its encounter screen and was won on its own victory screen;
+    // a worn hero can meet several in a row.
+    EXPECT_EQ(screensShowing("  HINT: ") - hintsBefore, victoryTally - 1);
+    elites += victoryTally > 1;
+    EXPECT_EQ(battleResultAnchorDepth, 0);
+  }
+  EXPECT_GT(elites, 0);
+  EXPECT_LT(elites, 16);
+}
+
 }  // namespace
