@@ -4,6 +4,7 @@
 
 #include "enemies/current_enemy.h"
 #include "enemies/encounter_text.h"
+#include "runtime/headless_device.h"
 #include "runtime/random.h"
 #include "state/battle_state.h"
 #include "state/character.h"
@@ -46,6 +47,29 @@ TEST_F(EliteRoll, SomeZoneStepsMeetAnEliteInstead) {
   }
   EXPECT_GT(elites, 0);
   EXPECT_GT(ordinary, elites);
+}
+
+// In the last act the paths roll for elites too, though act 3 is over.
+TEST_F(EliteRoll, TheLastActsPathsMeetElitesToo) {
+  act1Complete = act2Complete = act3Complete = 1;
+  act4Complete = 0;
+  playerLevel = 80;
+  int elites = 0;
+  for (int seed = 1; seed <= 30; ++seed) {
+    seedAllEngines(seed);
+    resetBattleState();
+    zoneId = 0;
+    playLocation([] { runZoneKey(2); }, std::string(12, 'k'));
+    HeadlessDevice unused;
+    device->moveKeysTo(unused);
+    if (extraScalingOff == 1) {
+      ++elites;
+      EXPECT_EQ(monsterKind, "Skeleton");
+      EXPECT_EQ(zoneId, 1);
+    }
+  }
+  EXPECT_GT(elites, 0);
+  EXPECT_LT(elites, 30);
 }
 
 }  // namespace
