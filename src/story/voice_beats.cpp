@@ -1,5 +1,6 @@
 #include "story/voice_beats.h"
 
+#include "cinematics/credits.h"
 #include "cinematics/story_player.h"
 #include "loot/soul_shards.h"
 #include "progression/mantra_heal_perks.h"
@@ -80,6 +81,8 @@ void runMatronVoiceBeat() {
   } else if (gameModeCode == "2" || gameModeCode == "4") {
     playStoryText("Terminal/Text/Act3/act3endclassic.dat");
   }
+  // The credits close the story only on the first difficulty.
+  if (difficultyTier == 0) showCredits();
   openBeat();
   showVoicePage("> The fight is not over.", 0);
   showVoicePage("> The Matron has been put to rest, but her legion still remains.", 0);

@@ -146,8 +146,9 @@ Road playTheLastAct(const std::string& fate) {
   auto owned = std::make_unique<PathPilot>(fate);
   const PathPilot* pilot = owned.get();
   Road road;
-  playHubWith(std::move(owned), 4242,
-              [&] { road = Road{pilot->seen, pilot->lastScreen, pilot->reachedHubAfterChoice}; });
+  playHubWith(std::move(owned), 4242, [&] {
+    road = Road{pilot->seen, pilot->lastScreen, pilot->reachedHubAfterChoice};
+  });
   return road;
 }
 

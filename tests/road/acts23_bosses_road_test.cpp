@@ -105,8 +105,9 @@ Road playRoad(const std::vector<std::string>& banners, bool (*goal)()) {
   auto owned = std::make_unique<BossPilot>(banners, nextGateKey, goal);
   const BossPilot* pilot = owned.get();
   Road road;
-  playHubWith(std::move(owned), 2026,
-              [&] { road = Road{pilot->bossesMet, pilot->reachedGoal, pilot->lastScreen}; });
+  playHubWith(std::move(owned), 2026, [&] {
+    road = Road{pilot->bossesMet, pilot->reachedGoal, pilot->lastScreen};
+  });
   return road;
 }
 
