@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "bosses/act1_bosses.h"
