@@ -1,10 +1,14 @@
 #include "activities/crafting_materials.h"
 
+#include <iterator>
 #include <string>
 
+#include "explore/outcome_panels.h"
 #include "loot/material_pictures.h"
 #include "runtime/audio.h"
+#include "runtime/banners.h"
 #include "runtime/delays.h"
+#include "runtime/jumps.h"
 #include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
@@ -12,8 +16,12 @@
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 #include "state/character.h"
+#include "state/conversions.h"
+#include "state/hub_state.h"
 #include "state/inventory.h"
 #include "state/settings.h"
+
+const char* const kSupportAddress = "forge-reports@korvane.example";
 
 namespace {
 struct MaterialGrant {
@@ -26,8 +34,8 @@ struct MaterialGrant {
 void grant(const MaterialGrant& material) {
   rollD6();
   const bool pair = lastRoll == 3;
-  *material.count += pair ? 2 : 1;
   runConsoleCommand("CLS");
+  *material.count += pair ? 2 : 1;
   printFrameLine();
   material.draw();
   printFrameLine();
@@ -39,6 +47,18 @@ void grant(const MaterialGrant& material) {
   delay(250);
   pauseForKey();
 }
+
+// The harvest's tiers, tested from the top: the first bound above the quality wins.
+struct HarvestTier {
+  double below;
+  int materials;
+};
+constexpr HarvestTier kHarvestTiers[] = {
+    {20, 1},  {30, 2},  {40, 3},  {50, 4},   {100, 5},  {150, 6},
+    {200, 7}, {300, 8}, {400, 9}, {500, 10}, {600, 11},
+};
+static_assert(std::size(kHarvestTiers) == 11);
+constexpr int kTopHarvestTier = 12;
 }  // namespace
 
 void giveScrapMetal() {
@@ -57,17 +77,51 @@ void giveWoodSplint() {
 }
 
 void giveRandomMaterial() {
-  stopAndForgetMusic();
-  effectChannel.playEffect("GIItemGet", soundEffectsOff);
-  if (survivalModeActive == 1) return;
-  rollD3();
-  const int kind = static_cast<int>(lastRoll);
-  delay(kind);
-  if (kind == 1) giveScrapMetal();
-  if (kind == 2) giveRawHide();
-  if (kind == 3) giveWoodSplint();
-  if (inCraftingMenu != 1) {
+  // Each bonus link starts over from the top; a loop keeps a long run of luck off the stack.
+  for (;;) {
+    stopAndForgetMusic();
+    effectChannel.playEffect("GIItemGet", soundEffectsOff);
+    if (survivalModeActive != 0) return;
+    rollD3();
+    const int kind = toInt32(lastRoll);
+    delay(kind);
+    if (kind == 1) giveScrapMetal();
+    if (kind == 2) giveRawHide();
+    if (kind == 3) giveWoodSplint();
+    if (inCraftingMenu != 0) return;
     rollD20();
-    if (lastRoll == 5) giveRandomMaterial();
+    if (lastRoll != 5) return;
   }
+}
+
+int soulShardHarvestTier(double quality) {
+  if (quality != quality) return 0;  // not a number: no tier can be told
+  for (const HarvestTier& tier : kHarvestTiers) {
+    if (quality < tier.below) return tier.materials;
+  }
+  return kTopHarvestTier;
+}
+
+void showSoulShardHarvested() {
+  runConsoleCommand("CLS");
+  printFrameLine();
+  printGreenBanner();
+  printFrameLine();
+  printCentered("You have successfully harvested Crafting Materials from this Soul Shard!");
+  printFrameLine();
+  pauseForKey();
+}
+
+void harvestSoulShard() {
+  const int tier = soulShardHarvestTier(hammeringQuality);
+  if (tier == 0) {
+    // The craft's quality is broken: say so, and hand back the shard it was made from.
+    soulShards += 1;
+    eventMessage = std::string("[Error 99] Please report code to: ") + kSupportAddress;
+    showBadOutcome();
+    jumpToCraftingMenu();
+  }
+  showSoulShardHarvested();
+  for (int i = 0; i < tier; ++i) giveRandomMaterial();
+  jumpToCraftingMenu();
 }

@@ -2,6 +2,7 @@
 
 #include "combat/combat_state.h"
 #include "state/battle_state.h"
+#include "state/story.h"
 
 std::string battleInput = "0";
 bool victoryLatch = false;
@@ -34,7 +35,7 @@ double& thornedArmorState = thornguardCounter;
 double& lockMeter = translocationCounter;
 
 double& icyRitualDone = freezeRitualDone;
-std::int32_t ravageUnlocked = 0;
+std::int32_t& ravageUnlocked = wulfRewardGranted;
 
 std::string enemyHpBar;
 std::string distanceGlyph;

@@ -49,9 +49,9 @@ extern double& lockMeter;              // the LOCK meter (translocationCounter)
 
 // The player side.
 extern double& icyRitualDone;  // the first swap of the fight froze the enemy (freezeRitualDone)
-// 1 once Riposte's Ravage form was learned: a marked enemy bleeds twice as hard.
-extern std::int32_t ravageUnlocked;
-// 1 once Riposte's Ravage form was learned: a marked enemy bleeds twice as hard.
+// 1 once Riposte's Ravage form was learned: a marked enemy bleeds twice as hard. Kept in
+// the character file as the guild hall's reward (wulfRewardGranted).
+extern std::int32_t& ravageUnlocked;
 
 // The battle line.
 extern std::string enemyHpBar;     // kept until the next pass

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bosses/optional_bosses.h"
 #include "explore/backgrounds.h"
 #include "explore/event_screens.h"
 #include "explore/events/coin_flip_finds.h"
@@ -31,9 +32,9 @@ constexpr std::array<EventCase, kEventRollSides> kEventCases = {{
     {"Unknown Stranger", 29, runUnknownStrangerEvent},
     {"Bottomless Pit", 29, runBottomlessPitEvent},
     {"Arena Gladiator", 30, runArenaGladiatorEvent},
-    {"??????", 37, nullptr},
-    {"??????", 37, nullptr},
-    {"??????", 37, nullptr},
+    {"??????", 37, showMysteryBossEvent},
+    {"??????", 37, showMysteryBossEvent},
+    {"??????", 37, showMysteryBossEvent},
     {"Sticky Goo", 32, runStickyGooEvent},
     {"Bread", 35, runBreadEvent},
     {"Crafting Material", 29, runCraftingMaterialEvent},

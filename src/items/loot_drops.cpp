@@ -44,8 +44,7 @@ void rollBattleLootDrop() {
   rollSlotDrop(rollKind(4));
 }
 
+// An accepted delivery closes only on its hand-in, which does so itself.
 void rollRewardDrop() {
-  blacksmithQuestActive = 0;
-  blacksmithQuestCounter = 1;
   rollSlotDrop(rollKind(4));
 }

@@ -133,9 +133,16 @@ void drawCampground(double upgradeCost) {
   out() << ">";
 }
 
+void enterCampground() {
+  musicChannel.playMusic("Audio/105_Campground.ogg", true, musicOff);
+  inCampground = 1;
+  inMining = 0;
+}
+
 void useCraftingTable() {
   if (craftingTableBuilt == 1) {
     showCraftingMenu();
+    enterCampground();  // back from the crafting menu: the campground's own track and flag
   } else if (woodSplints >= 1) {
     effectChannel.playEffect("GIHammerStrong", soundEffectsOff);
     woodSplints -= 1;
@@ -187,9 +194,7 @@ void sleepThroughNight() {
 }  // namespace
 
 void showCampground() {
-  musicChannel.playMusic("Audio/105_Campground.ogg", true, musicOff);
-  inCampground = 1;
-  inMining = 0;
+  enterCampground();
   locationInput = "";
   for (;;) {
     if (locationInput == "a" || locationInput == "A") return;

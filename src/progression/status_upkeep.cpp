@@ -143,6 +143,8 @@ void runStatusPanelUpkeep() {
   if (battle && enemyHp < 1 && playerHp < 1) playerHp = 1;
   rollPlayerDamage();
   clampMp();
-  gold = std::clamp(gold, 0.0, 9999999.0);
+  // Only the top is limited: a mercenary's wage may leave the purse in debt, and that debt
+  // is what sends the mercenary away on the next attack.
+  if (gold > 9999999) gold = 9999999;
   if (battle && ultUnlocked == 1 && playerCursed == 0 && rageMeter >= 30) ultMeter = 2;
 }

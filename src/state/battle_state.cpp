@@ -218,13 +218,13 @@ double resistancePamphlet = 0;
 // Crafting.
 double craftingArmour = 0;
 double craftingCharm = 0;
-double craftingSoulShards = 0;
-double craftingProgress = 0;
+double hammeringProgress = 0;
 double hammeringQuality = 0;
 double hammeringDurability = 0;
 double hammeringHeat = 0;
-double hammeringStrike = 0;
-double hammeringFresh = 1;
+double hammeringFinished = 0;
+double shellAttached = 0;
+double newCraftPending = 1;
 
 // Location flags: where the player returns to after a loot or offer screen.
 double inMining = 0;

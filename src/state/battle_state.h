@@ -223,13 +223,15 @@ extern double resistancePamphlet;
 // Crafting.
 extern double craftingArmour;
 extern double craftingCharm;
-extern double craftingSoulShards;
-extern double craftingProgress;
+extern double hammeringProgress;
 extern double hammeringQuality;
+// The item rolls call the quality of the craft just finished by this name.
+inline double& craftingSoulShards = hammeringQuality;
 extern double hammeringDurability;
 extern double hammeringHeat;
-extern double hammeringStrike;
-extern double hammeringFresh;
+extern double hammeringFinished;
+extern double shellAttached;
+extern double newCraftPending;  // 1: the next hammering start sets up a fresh craft
 
 // Location flags: where the player returns to after a loot or offer screen.
 extern double inMining;

@@ -120,9 +120,9 @@ const ResetRow kBattleState[] = {
     {&blacksmithWeaponBonus, 0}, {&blacksmithShopOffer, 0}, {&shopWeaponPrice, 0},
     {&townsfolkGift, 0}, {&brotherhoodPamphlet, 0}, {&resistancePamphlet, 0},
     // Crafting.
-    {&craftingArmour, 0}, {&craftingCharm, 0}, {&craftingSoulShards, 0}, {&craftingProgress, 0},
-    {&hammeringQuality, 0}, {&hammeringDurability, 0}, {&hammeringHeat, 0}, {&hammeringStrike, 0},
-    {&hammeringFresh, 1},
+    {&craftingArmour, 0}, {&craftingCharm, 0}, {&hammeringProgress, 0}, {&hammeringQuality, 0},
+    {&hammeringDurability, 0}, {&hammeringHeat, 0}, {&hammeringFinished, 0}, {&shellAttached, 0},
+    {&newCraftPending, 1},
     // Location flags: none is left set for the return to where the player was.
     {&inMining, 0}, {&inLibrary, 0}, {&inTemple, 0}, {&inCampground, 0}, {&inMarket, 0},
     {&inTavern, 0}, {&inKeystonePortals, 0}, {&inBlacksmith, 0}, {&inStash, 0}, {&inColosseum, 0},

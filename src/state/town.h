@@ -64,7 +64,11 @@ extern double campStock2;
 extern double campStock3;
 extern double hammerLevel;
 extern double craftingSkill;
+// The crafting menu's quality buffer, banked by failed crafts, is the saved craftingSkill.
+inline double& craftingBuffer = craftingSkill;
 extern double handcraftCount;
+// 1 once the crafting basics were shown at a first handcraft (the saved handcraftCount).
+inline double& craftingIntroSeen = handcraftCount;
 extern double townMusicTheme;
 
 // Keystone portals.

@@ -2,28 +2,34 @@
 
 #include <array>
 
+#include "activities/crafting_materials.h"
+#include "runtime/audio.h"
+#include "runtime/delays.h"
 #include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
+#include "state/conversions.h"
+#include "state/settings.h"
+#include "state/town.h"
 #include "talk/townsfolk_portraits.h"
 
 namespace {
 constexpr std::array<const char*, 10> kGiftLines = {
-    "> Two scraps in, one blade out. Fair trade, I'd say.",
-    "> I hammered this one while the kettle boiled. Don't tell anyone.",
-    "> Careful, it's still warm from the anvil.",
-    "> Not my finest work, but it'll cut a goblin in two.",
-    "> Scrap is scrap until someone like me gets hold of it.",
-    "> Here you go. Try not to break it on the first rock you see.",
-    "> Melted your metal down and folded it twice. Enjoy!",
-    "> Another customer, another blade. Business is good.",
-    "> I'd keep this one myself if my wife would let me.",
-    "> Bring me more scrap and I'll keep them coming."};
-static_assert(kGiftLines.size() == 10);
-}  // namespace
+    "Here, take this weapon for your troubles.",
+    "Not sure if this one will be of any help.",
+    "Take this, I sharpened this one myself!",
+    "Here's a weapon for your troubles.",
+    "Thanks for the scrap metal! Here, take this.",
+    "Please, take this weapon, it's the least I can do.",
+    "I hope this weapon tickles your fancy.",
+    "Take this weapon as a token of my appreciation.",
+    "Why thank you! Please, help yourself to this.",
+    "I can never get enough scrap metal! Take this.",
+};
+static_assert(kGiftLines.size() == 10, "one line for each face of the d10");
 
-void printBlacksmithGiftLine() {
+void drawBlacksmithPage(const std::string& line) {
   runConsoleCommand("CLS");
   printFrameLine();
   printCentered("Blacksmith");
@@ -32,7 +38,33 @@ void printBlacksmithGiftLine() {
   drawBlacksmithPortrait();
   printFrameLine();
   setTextColor(15);
-  out() << kGiftLines[rollDie(10) - 1] << "\n";
+  out() << line << "\n";
   printFrameLine();
-  runConsoleCommand("pause");
+  printBlankLines(4);
+  printFrameLine();
+}
+}  // namespace
+
+void showBlacksmithPage(const std::string& line) {
+  drawBlacksmithPage(line);
+  pauseForKey();
+}
+
+const char* blacksmithGiftLine(int face) {
+  if (face < 1 || face > 10) return "";
+  return kGiftLines[static_cast<std::size_t>(face - 1)];
+}
+
+void printBlacksmithGiftLine() {
+  showBlacksmithPage(std::string("> ") + blacksmithGiftLine(rollDie(10)));
+}
+
+void runBlacksmithQuestHandIn() {
+  runConsoleCommand("CLS");
+  effectChannel.playEffect("GIQuestDone", soundEffectsOff);
+  showBlacksmithPage("> Thank you for bringing me " +
+                     std::to_string(toInt32(blacksmithQuestAmount)) + " " + blacksmithQuestItem +
+                     "!");
+  showBlacksmithPage("> Take some of these items for yourself, it's the least I can do.");
+  for (int given = 0; blacksmithQuestAmount > given; ++given) giveRandomMaterial();
 }

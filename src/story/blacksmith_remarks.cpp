@@ -1,19 +1,45 @@
 #include "story/blacksmith_remarks.h"
 
-#include "runtime/layout.h"
-#include "runtime/print_stream.h"
-#include "runtime/random.h"
-#include "runtime/terminal.h"
+#include <array>
+#include <string>
 
-// The framed blacksmith page; the portrait and the other nineteen remarks come with the
-// blacksmith's story scenes.
+#include "runtime/random.h"
+#include "story/blacksmith_gift_line.h"
+
+namespace {
+constexpr std::array<const char*, 20> kDeclineLines = {
+    "Back in the smelter it goes then.",
+    "I don't have a use for this either.",
+    "Oh well, in the garbage then.",
+    "Going to keep this in the safe then.",
+    "Too expensive for you? In the bin it goes.",
+    "I guess I'll pick this one up for myself then.",
+    "Wheeling this one out back.",
+    "Feeding this one to the grindstone.",
+    "Smelting this one since you obviously don't want it.",
+    "I guess it's off to the bin with this one.",
+    "I'll have to bring this one to my dear Mabel.",
+    "Mabel would have loved this one... tis a shame.",
+    "I forged a similar one for Mabel a few years back.",
+    "This one looks terrible! I support your decision.",
+    "I couldn't have tried to sell you less terrible weapon.",
+    "That blade was cursed anyway, good call.",
+    "I'll use this one to chop up some potatoes.",
+    "I thought you'd have a use for that... Guess not.",
+    "I'm shocked, that was such a low price!",
+    "Watch me swallow this weapon whole!",
+};
+static_assert(kDeclineLines.size() == 20, "one line for each face of the d20");
+}  // namespace
+
+const char* weaponDeclinedLine(int face) {
+  if (face < 1 || face > 20) return "";
+  return kDeclineLines[static_cast<std::size_t>(face - 1)];
+}
+
 void printWeaponDeclinedLine() {
-  runConsoleCommand("CLS");
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  uniformInt(diceEngine, 1, 20);
-  out() << "> Back in the smelter it goes then.\n";
-  printFrameLine();
-  runConsoleCommand("pause");
+  // The second die, so the roll that priced the weapon stays in lastRoll.
+  rollSides2 = 20;
+  rollConfiguredDie2();
+  showBlacksmithPage(std::string("> ") + weaponDeclinedLine(static_cast<int>(lastRoll2)));
 }

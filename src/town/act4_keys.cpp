@@ -72,7 +72,7 @@ void walkPath(const Path& path) {
   takeExplorationStep();
   if (uniformInt(diceEngine, 1, 8) >= 7) {
     playBattleMusic();
-    startEliteBattle();  // does not return once the elite fights are in
+    startEliteBattle();
   }
   if (count < 10 && cleared == 0) {
     // Until the first victory every visit opens with the path's tale and its warning.

@@ -28,8 +28,10 @@
 #include "story/blacksmith_gift_line.h"
 #include "talk/blacksmith_talk.h"
 #include "talk/townsfolk_portraits.h"
+#include "town/deliveries.h"
 #include "town/hub_loop.h"
 #include "town/location_screens.h"
+#include "town/mercenaries.h"
 #include "town/walking.h"
 
 namespace {
@@ -114,15 +116,6 @@ void printScrapRow() {
     out() << " [4] Redeem Scrap Metal [" << scrapMetal << "/2]\n";
     setTextColor(15);
   }
-}
-
-// How much of the delivery's commodity the player carries; an unknown word carries none.
-double carriedQuestGoods() {
-  if (blacksmithQuestItem == "Silver Key") return silverKeys;
-  if (blacksmithQuestItem == "Diamond") return diamonds;
-  if (blacksmithQuestItem == "Mithril") return mithril;
-  if (blacksmithQuestItem == "Palladium") return palladium;
-  return 0;
 }
 
 void printMissionRow() {
@@ -291,13 +284,10 @@ void redeemScrapMetal() {
   rollWeaponDrop();
 }
 
-// Deliveries open with the Blacksmith's missions; until then the forge only says so.
 void runMissionStep() {
   blacksmithShopOffer = 0;
   premiumShopOffer = 0;
-  if (blacksmithQuestActive == 1 || blacksmithQuestCounter == 2) {
-    showNotice("Delivery missions are not open yet.");
-  }
+  runBlacksmithMission();
 }
 
 void runBaboshkaQuest() {
@@ -343,7 +333,7 @@ void runPass() {
   for (const ShopSlot& slot : kShopSlots) {
     if (word == slot.premiumKey) return viewShopSlot(slot, true);
   }
-  if (word == "e" || word == "E") return showNotice("The Mercenaries are not open yet.");
+  if (word == "e" || word == "E") return showMercenaries();
   if (word == "r" || word == "R") return runImbue();
   if (word == "4") return redeemScrapMetal();
   if (word == "5") return runMissionStep();

@@ -24,8 +24,11 @@
 #include "state/town.h"
 #include "state/world_clock.h"
 #include "talk/octavius.h"
+#include "town/guild_hall.h"
 #include "town/hub_loop.h"
 #include "town/hub_upkeep.h"
+#include "town/location_reentry.h"
+#include "town/talents.h"
 #include "town/walking.h"
 
 namespace {
@@ -193,14 +196,6 @@ void research() {
   }
 }
 
-// The guild hall and the talents page open here once they are built.
-void showGuildHallNotYetOpen() {
-  showNotice("The guild hall is not open yet.");
-}
-void showTalentsNotYetOpen() {
-  showNotice("The talents page is not open yet.");
-}
-
 void printPinPrompt() {
   runConsoleCommand("CLS");
   printBlankLines(21);
@@ -234,7 +229,7 @@ bool inspectBookcase() {
     showNotice("Inspecting the bookcase reveals a locked door.");
     if (!askForPin()) return true;
   }
-  showGuildHallNotYetOpen();
+  showGuildHall();
   return true;
 }
 
@@ -254,7 +249,7 @@ bool dispatchLibraryWord(const std::string& word) {
   } else if (isOneOf(word, "w", "W")) {
     return inspectBookcase();
   } else if (isOneOf(word, "e", "E")) {
-    showTalentsNotYetOpen();
+    showTalents();
     return true;
   } else if (isOneOf(word, "r", "R")) {
     if (isDaytime == 1) research();
@@ -273,13 +268,16 @@ void enterLibrary() {
   locationInput = "";
 }
 
+void runLibraryPass() {
+  drawLibraryPass();
+  locationInput = readFirstWord();
+  if (dispatchLibraryWord(locationInput)) enterLibrary();
+}
+
+ReenterableScreen libraryScreen;
+
 }  // namespace
 
 void showLibrary() {
-  enterLibrary();
-  for (;;) {
-    drawLibraryPass();
-    locationInput = readFirstWord();
-    if (dispatchLibraryWord(locationInput)) enterLibrary();
-  }
+  libraryScreen.run(enterLibrary, runLibraryPass);
 }

@@ -23,6 +23,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "talk/cynthia.h"
+#include "town/location_reentry.h"
 #include "town/walking.h"
 
 std::string marketInput = "null";
@@ -254,12 +255,21 @@ void rerollMarketPrices() {
   palladiumPrice = palladiumBasePrice * palladiumPriceFactor;
 }
 
-void showMarket() {
+namespace {
+void enterMarket() {
   musicChannel.playMusic("Audio/204_Shop.ogg", true, musicOff);
   fatigue = 0;
-  for (;;) {
-    drawMarketPass();
-    marketInput = readFirstWord();
-    dispatchMarketWord(marketInput);
-  }
+}
+
+void runMarketPass() {
+  drawMarketPass();
+  marketInput = readFirstWord();
+  dispatchMarketWord(marketInput);
+}
+
+ReenterableScreen marketScreen;
+}  // namespace
+
+void showMarket() {
+  marketScreen.run(enterMarket, runMarketPass);
 }

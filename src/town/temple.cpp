@@ -24,6 +24,7 @@
 #include "talk/brother_thomas.h"
 #include "text_lists/random_text.h"
 #include "town/hub_loop.h"
+#include "town/location_reentry.h"
 #include "town/walking.h"
 
 namespace {
@@ -181,13 +182,22 @@ void printMonsterPowerSelector() {
   out() << "\n";
 }
 
-void showTemple() {
+namespace {
+void enterTemple() {
   inTemple = 1;
   musicChannel.playMusic("Audio/107_Temple.ogg", true, musicOff);
   locationInput = "";
-  for (;;) {
-    drawTemplePass();
-    locationInput = readFirstWord();
-    dispatchTempleWord(locationInput);
-  }
+}
+
+void runTemplePass() {
+  drawTemplePass();
+  locationInput = readFirstWord();
+  dispatchTempleWord(locationInput);
+}
+
+ReenterableScreen templeScreen;
+}  // namespace
+
+void showTemple() {
+  templeScreen.run(enterTemple, runTemplePass);
 }

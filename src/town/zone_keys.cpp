@@ -8,6 +8,7 @@
 #include "bosses/act3_bosses.h"
 #include "cinematics/story_player.h"
 #include "enemies/battle_music.h"
+#include "enemies/elite_battles.h"
 #include "enemies/zone_battles.h"
 #include "explore/exploration_step.h"
 #include "explore/sub_area.h"
@@ -44,10 +45,9 @@ void zoneStep(Battle battle) {
   takeExplorationStep();
   // The Rose grows only in the first zone, and not in the Inferno.
   if (battle == startZone1Battle && difficultyTier != 2) rollRoseFind();
-  // The elite roll is drawn all the same, so the dice run as they will once elite fights
-  // arrive; until then the zone's own enemy stands in.
-  uniformInt(diceEngine, 1, 8);
+  const int roll = uniformInt(diceEngine, 1, 8);
   playBattleMusic();
+  if (roll >= 7 && act3Complete == 0) startEliteBattle();
   battle();
 }
 

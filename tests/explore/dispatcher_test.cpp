@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bosses/optional_bosses.h"
 #include "explore/event_dispatcher.h"
 #include "explore/events/coin_flip_finds.h"
 #include "explore/events/loot_events.h"
@@ -71,22 +72,27 @@ TEST_F(DispatcherTest, ChanceOf98OrMoreStartsAnEventBelowItNothingHappens) {
     SCOPED_TRACE(c.chance);
     backgroundNumber = 4;
     artDrawn = 1;
+    eventLock = 0;
+    audioLog().clear();
     eventMarkerShown = c.forced ? 2 : 0;
-    steer(c.chance, {1, 10});  // the boss screen of 10 starts nothing yet
+    steer(c.chance, {1, 14});  // the bread, eaten
     MinStdEngine copy = diceEngine;
     uniformInt(copy, 1, 100);
     lastRoll = -1;
-    rollRandomEvent();
+    if (c.considered) {
+      keys("x1\nx");
+      EXPECT_TRUE(endsInHubJump(rollRandomEvent));
+    } else {
+      rollRandomEvent();
+    }
     EXPECT_EQ(backgroundNumber != 4, c.considered);
     EXPECT_EQ(artDrawn, c.considered ? 0 : 1);
     if (!c.considered) {
       EXPECT_EQ(diceEngine.state, copy.state) << "only the chance was drawn";
       EXPECT_EQ(lastRoll, -1) << "the chance leaves lastRoll alone";
-    } else {
-      EXPECT_EQ(lastRoll, 1) << "lastRoll holds the d10, not the d100 or the d55";
     }
-    EXPECT_EQ(eventLock, 0);
-    EXPECT_FALSE(eventStarted());
+    EXPECT_EQ(eventLock, c.considered ? 1 : 0);
+    EXPECT_EQ(eventStarted(), c.considered);
   }
 }
 
@@ -99,7 +105,8 @@ TEST_F(DispatcherTest, BelowLevelFiveOnlyAForcedEventIsConsideredAndNothingIsDra
 
   eventMarkerShown = 2;
   steer(0, {1, 10});
-  rollRandomEvent();
+  keys("x2\n");
+  EXPECT_TRUE(endsInHubJump(rollRandomEvent));
   EXPECT_NE(backgroundNumber, 4);
   EXPECT_EQ(artDrawn, 0);
 }
@@ -153,16 +160,22 @@ TEST_F(DispatcherTest, LevelOneMeetsFixedEventsOnlyInDeveloperMode) {
   EXPECT_EQ(eventLock, 1);
 }
 
-TEST_F(DispatcherTest, TheBossScreensAloneStartNothingYet) {
+TEST_F(DispatcherTest, TheBossRollsOpenTheMysteryBossScreen) {
   for (int d55 : {10, 11, 12}) {
     SCOPED_TRACE(d55);
     backgroundNumber = 4;
+    eventLock = 0;
+    audioLog().clear();
     steer(100, {2, d55});
-    rollRandomEvent();
-    EXPECT_FALSE(eventStarted());
-    EXPECT_EQ(eventLock, 0);
-    EXPECT_NE(backgroundNumber, 4);
-    EXPECT_EQ(lastRoll, 2);
+    device->waits.clear();
+    keys("x2\n");  // past the splash, then leave
+    EXPECT_TRUE(endsInHubJump(rollRandomEvent));
+    EXPECT_TRUE(eventStarted());
+    EXPECT_EQ(eventLock, 1);
+    ASSERT_FALSE(device->waits.empty());
+    const std::string& shown = device->waits.back();
+    EXPECT_NE(shown.find(std::string(37, ' ') + "??????"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("> (BOSS ENCOUNTER)"), std::string::npos) << shown;
   }
 }
 
@@ -172,7 +185,7 @@ TEST_F(DispatcherTest, CaseTableMapsEveryRollToItsEvent) {
     int pad;
     void (*run)();
   };
-  // Roll k is row k - 1; the three boss screens come with the optional bosses.
+  // Roll k is row k - 1; the three boss rolls are the one mystery boss screen.
   const Case cases[kEventRollSides] = {
       {"Item Drop", 33, runItemDropEvent},
       {"Potion", 33, runPotionEvent},
@@ -183,9 +196,9 @@ TEST_F(DispatcherTest, CaseTableMapsEveryRollToItsEvent) {
       {"Unknown Stranger", 29, runUnknownStrangerEvent},
       {"Bottomless Pit", 29, runBottomlessPitEvent},
       {"Arena Gladiator", 30, runArenaGladiatorEvent},
-      {"??????", 37, nullptr},
-      {"??????", 37, nullptr},
-      {"??????", 37, nullptr},
+      {"??????", 37, showMysteryBossEvent},
+      {"??????", 37, showMysteryBossEvent},
+      {"??????", 37, showMysteryBossEvent},
       {"Sticky Goo", 32, runStickyGooEvent},
       {"Bread", 35, runBreadEvent},
       {"Crafting Material", 29, runCraftingMaterialEvent},

@@ -35,6 +35,7 @@ std::string randomAnswers(unsigned seed, int count) {
 std::string eventShown(const std::string& screen) {
   const auto rows = splitRows(screen);
   if (rows.size() < 2) return "";
+  if (rows[1].find("??????") != std::string::npos) return "??????";
   const std::size_t open = rows[1].find(">> ");
   const std::size_t close = rows[1].rfind(" <<");
   if (open == std::string::npos || close == std::string::npos || close <= open) return "";
@@ -48,9 +49,9 @@ std::string eventShown(const std::string& screen) {
 
 class EventReachTest : public ExploreTest {};
 
-// Random answers over many seeds, every call forced: each event of the table (the boss
-// screens aside, which come with the optional bosses) and the curiosity is met, and no
-// answer crashes, hangs or escapes the hub.
+// Random answers over many seeds, every call forced: each event of the table (the mystery
+// boss screen among them) and the curiosity is met, and no answer crashes, hangs or escapes
+// the hub.
 TEST_F(EventReachTest, RandomAnswersOverManySeedsReachEveryEvent) {
   std::map<std::string, int> met;
   for (int roll = 1; roll <= kEventRollSides; ++roll)

@@ -69,11 +69,15 @@ class ReturnRule : public ItemTest {
     keys("a\na\n");
     const std::string jump = runUntilJump([&] { returnToLocation(order); });
     dropKeys();
-    if (jump == "crafting") return craftedItem == 0 ? "crafting" : "crafting without reset";
+    // A kit page is left by its back key for the crafting menu; it still stands in its flag.
+    if (jump == "crafting" && craftingKitPage == 0)
+      return craftedItem == 0 ? "crafting" : "crafting without reset";
     if (craftedItem == 1) return "hub";
     return "entered " + standingIn();
   }
   static std::string entered(Location location) {
+    // Mining's back key leads to the campground, which the second back key leaves.
+    if (location == Location::Mining) location = Location::Camp;
     return "entered " + std::to_string(static_cast<int>(location)) + " ";
   }
 };

@@ -83,13 +83,12 @@ TEST_F(MaterialDrops, TheDropSavesClearsItsFlagsAndReturns) {
   fightId = 1003;
   premiumDrop = 1;
   gameModeCode = "2";
-  inMining = 1;
+  // Away from any location, so no screen draws (and rolls) after the drop.
   const std::uint32_t dice = diceEngine.state;
   keys(kManyKeys);
   EXPECT_EQ(runUntilJump(rollCraftingMaterialDrop), "hub");
   EXPECT_EQ(fightId, 0);
   EXPECT_EQ(premiumDrop, 0);
-  EXPECT_EQ(inMining, 1) << "back at the mine";
   EXPECT_EQ(diceEngine.state, dice) << "a premium drop makes no augment roll";
   EXPECT_GE(materialRoll, 1);
   EXPECT_LE(materialRoll, 101);

@@ -205,10 +205,21 @@ TEST_F(Campground, BuildsTheCraftingTableWithOneSplint) {
   EXPECT_EQ(effectCount("GIHammerStrong"), 1u);
   EXPECT_TRUE(shown("Crafting Table has been built. You may now CRAFT items!"));
 
-  // Once built, "1" opens the crafting menu, which is left by a jump.
-  EXPECT_TRUE(play("1\n"));
-  EXPECT_EQ(inCraftingMenu, 1);
+  // Once built, "1" opens the crafting menu; its Back comes to the campground again, with the
+  // menu's flag cleared and the campground's own track.
+  audioLog().clear();
+  EXPECT_TRUE(play("1\na\na\n"));
+  EXPECT_TRUE(shown("  CRAFTING:  Hammer[1]"));
+  EXPECT_EQ(inCraftingMenu, 0);
   EXPECT_EQ(woodSplints, 1);
+  const auto& log = audioLog();
+  const auto craft = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("205_Craft") != std::string::npos;
+  });
+  ASSERT_NE(craft, log.end());
+  EXPECT_TRUE(std::any_of(craft, log.end(), [](const std::string& line) {
+    return line.find("105_Campground") != std::string::npos;
+  }));
 }
 
 TEST_F(Campground, UpgradesCostTheLevelInSplints) {
@@ -274,7 +285,11 @@ TEST_F(Campground, AFruitlessDigShowsADiggingLine) {
 
 TEST_F(Campground, ADugHoleOpensTheMiningScreen) {
   campStock3 = 0;
-  EXPECT_TRUE(play("4\n"));
+  EXPECT_FALSE(play("4\n"));
+  bool miningShown = false;
+  for (int y = 0; y < 25; ++y)
+    miningShown |= row(y).rfind("| MINING: You are ready to mine.", 0) == 0;
+  EXPECT_TRUE(miningShown);
   EXPECT_EQ(inMining, 1);
   EXPECT_EQ(inCampground, 0);
   EXPECT_EQ(campStock3, 0);

@@ -65,10 +65,10 @@ TEST_F(StatusUpkeep, LimitsHpMpAndGold) {
   EXPECT_EQ(playerMaxMp, 999);
   EXPECT_EQ(playerMp, 999);
   EXPECT_EQ(gold, 9999999);
-  gold = -5;
+  gold = -1;  // a mercenary's unpaid wage
   playerMp = -3;
   runStatusPanelUpkeep();
-  EXPECT_EQ(gold, 0);
+  EXPECT_EQ(gold, -1);
   EXPECT_EQ(playerMp, 0);
 }
 

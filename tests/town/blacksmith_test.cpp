@@ -334,14 +334,6 @@ TEST_F(ForgeTest, TheBaboshkaQuestIsTakenThenRewarded) {
   EXPECT_TRUE(std::filesystem::exists("Data/savefilep_korvane.dat"));
 }
 
-TEST_F(ForgeTest, UnopenedServicesSayTheyAreNotOpenYet) {
-  play("e\nk");
-  EXPECT_TRUE(shown("The Mercenaries are not open yet."));
-  blacksmithQuestCounter = 2;
-  play("5\nk");
-  EXPECT_TRUE(shown("Delivery missions are not open yet."));
-}
-
 TEST_F(ForgeTest, TheBackKeyLeavesForTheHub) {
   for (const char* key : {"a\n", "A\n"}) {
     musicChannel.currentTrack.clear();

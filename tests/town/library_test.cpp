@@ -261,9 +261,9 @@ TEST_F(LibraryTest, TheDoorOpensWithThePinAndStaysOpenAfterReload) {
   EXPECT_GE(keptScreensShowing("  Enter 4-Digit PIN -or- [A] Back:"), 3);
   EXPECT_GT(rowStarting("| LIBRARY:"), 0);
 
-  play("W\n 2604\n ");
+  play("W\n 2604\n");
   EXPECT_EQ(libraryDoorOpen, 1);
-  EXPECT_EQ(keptScreensShowing("The guild hall is not open yet."), 1);
+  EXPECT_GT(rowStarting("| GUILD HALL:"), 0) << "the right PIN leads into the guild hall";
   const auto path = currentCharacterFilePath();
   ASSERT_TRUE(path.has_value());
   ASSERT_TRUE(std::filesystem::exists(*path)) << "the open door is saved at once";
@@ -272,9 +272,9 @@ TEST_F(LibraryTest, TheDoorOpensWithThePinAndStaysOpenAfterReload) {
   std::ifstream file(*path);
   ASSERT_TRUE(loadCharacterFile(file));
   EXPECT_EQ(libraryDoorOpen, 1);
-  play("w\n ");
+  play("w\n");
   EXPECT_EQ(keptScreensShowing("Inspecting the bookcase"), 0);
-  EXPECT_EQ(keptScreensShowing("The guild hall is not open yet."), 1);
+  EXPECT_GT(rowStarting("| GUILD HALL:"), 0) << "an open door leads straight in";
 }
 
 TEST_F(LibraryTest, PinPromptSitsOnTheBottomRows) {
@@ -288,8 +288,8 @@ TEST_F(LibraryTest, PinPromptSitsOnTheBottomRows) {
 
 TEST_F(LibraryTest, TalentsAndTalkComeBackAndBackLeaves) {
   locationInput = "stale";
-  EXPECT_FALSE(play("e\n t\nr\na\n"));
-  EXPECT_EQ(keptScreensShowing("The talents page is not open yet."), 1);
+  EXPECT_FALSE(play("e\n a\n t\nr\na\n"));
+  EXPECT_EQ(keptScreensShowing("| TALENTS: 2 Points Unallocated"), 1);
   EXPECT_GE(keptScreensShowing("Octavius"), 2);
   EXPECT_EQ(hourOfDay, 1) << "the r typed to Octavius is his";
   EXPECT_GT(rowStarting("| LIBRARY:"), 0);

@@ -13,6 +13,7 @@
 #include "state/account.h"
 #include "state/battle_state.h"
 #include "state/character.h"
+#include "state/hub_state.h"
 #include "state/inventory.h"
 #include "state/resets.h"
 #include "state/session.h"
@@ -235,6 +236,20 @@ TEST_F(MarketTest, CynthiasQuestIsTakenThenRewarded) {
   EXPECT_EQ(effects("GIQuestDone"), 1);
   EXPECT_TRUE(characterFileSaved());
   EXPECT_TRUE(keptScreenShows("> Thank you so much for bringing me a Cherubii!"));
+}
+
+TEST_F(MarketTest, TheQuestRewardComesBackToTheMarketItLeft) {
+  slotJustLoaded = 1;  // a character in play: the reward's screens return where they left
+  for (int round = 0; round < 3; ++round) {
+    cherubiiQuestTaken = 1;
+    cherubiiFound = 1;
+    std::string script = "Q\nk";
+    for (int i = 0; i < 12; ++i) script += "s\n";
+    play(script);
+    EXPECT_EQ(inMarket, 1) << "round " << round;
+    EXPECT_GT(rowStarting(" [1] Buy Silver Key"), 0) << "round " << round;
+  }
+  EXPECT_TRUE(play("a\n")) << "one back key leaves, however many rewards came before";
 }
 
 TEST_F(MarketTest, BackLeavesForTheHubAndOtherWordsRedraw) {
