@@ -65,8 +65,10 @@ void drawOverwritePrompt() {
 }  // namespace
 
 std::string characterNameError(const std::string& name) {
-  if (name.size() > kLongestName) return kLengthError;
-  if (debugMode != 1 && name.size() < kShortestName) return kLengthError;
+  // The developer mode takes any word as a name, but never one a file name cannot hold.
+  if (debugMode != 1 && (name.size() < kShortestName || name.size() > kLongestName)) {
+    return kLengthError;
+  }
   if (name.empty()) return kLengthError;
   if (!keepsInFileName(name)) return kSymbolError;
   if (name == "Dead") return kReservedError;

@@ -8,7 +8,7 @@ extern std::string nameEntryError;
 // The rule a name failed, as the prompt shows it; empty for a name that may be kept.
 // A name must have 2 to 10 characters, each printable and none that a file name cannot hold
 // (the graveyard names a file after it), and must not be "Dead", which marks an empty slot.
-// While debugMode is 1 the shortest length is not checked.
+// While debugMode is 1 the length is not checked.
 std::string characterNameError(const std::string& name);
 
 // Asks for the name of the new character into characterName; "a" goes back to the slot

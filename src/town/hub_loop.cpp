@@ -21,6 +21,7 @@
 #include "state/story.h"
 #include "story/zone_list.h"
 #include "town/blacksmith.h"
+#include "town/developer_words.h"
 #include "town/hub_commands.h"
 #include "town/hub_screen.h"
 #include "town/hub_upkeep.h"
@@ -119,6 +120,8 @@ void dispatchHubWord(const std::string& word) {
     muteAll();
   } else if (word == "unmute") {
     unmuteAll();
+  } else if ((cheatMode == 1 || debugMode == 1) && runDeveloperWord(word)) {
+    // The developer word did its work.
   } else {
     playIncorrect();
   }

@@ -52,10 +52,11 @@ TEST_F(NameEntryTest, NameRules) {
       {"esc\x1b", 0, false},
       {"caf\xc3\xa9", 0, false},
       {"tab\tx", 0, false},
-      // The developer switch lifts only the shortest length.
+      // The developer switch lifts the length rule, never the file-name one.
       {"a", 1, true},
       {"x", 1, true},
-      {"Abcdefghijk", 1, false},
+      {"Abcdefghijk", 1, true},
+      {std::string(30, 'w'), 1, true},
       {"Dead", 1, false},
       {"a/b", 1, false},
   };
