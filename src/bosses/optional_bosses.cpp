@@ -128,6 +128,12 @@ void drawMysteryBossScreen() {
   if (boss.ink == Ink::Random) pickRandomTextColor();
   boss.picture();
   if (boss.ink != Ink::Own) setTextColor(15);
+  finishBossEncounterScreen();
+}
+
+}  // namespace
+
+void finishBossEncounterScreen() {
   printFrameLine();
   setTextColor(7);
   printCentered("BOSS ENCOUNTER");
@@ -138,8 +144,6 @@ void drawMysteryBossScreen() {
   runConsoleCommand("CLS");
   runBattle(BattleOpening::PlayerFirst);
 }
-
-}  // namespace
 
 void showMysteryBossEvent() {
   std::string answer = "0";

@@ -12,6 +12,10 @@
 // enemy's MP and fight id.
 void rollOptionalBossStats();
 
+// The foot of a chance boss's intro screen, below its picture: the grey "BOSS ENCOUNTER"
+// line, a short pause and a key, then the fight with the player moving first.
+[[noreturn]] void finishBossEncounterScreen();
+
 // The nine set-ups: each fixes its boss's kind, name, MP and picture, shows the intro screen
 // and runs the fight.
 [[noreturn]] void startDragonRiderBattle();

@@ -110,13 +110,5 @@ void startTurncoatBattle() {
   setTextColor(12);
   pictureGenerator.drawHumanFigure(0, 0, 0, 50);
   setTextColor(15);
-  printFrameLine();
-  setTextColor(7);
-  printCentered("BOSS ENCOUNTER");
-  setTextColor(15);
-  printFrameLine();
-  delay(250);
-  pauseForKey();
-  runConsoleCommand("CLS");
-  runBattle(BattleOpening::PlayerFirst);
+  finishBossEncounterScreen();
 }

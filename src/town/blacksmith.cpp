@@ -158,20 +158,10 @@ void drawForge() {
   out() << ">";
 }
 
-// The Blacksmith's page: his name and face above one line of his.
+// The Blacksmith's page on a clear screen.
 void showBlacksmithSays(const std::string& line) {
   runConsoleCommand("CLS");
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  out() << "\n";
-  drawBlacksmithPortrait();
-  setTextColor(15);
-  printFrameLine();
-  out() << line << "\n";
-  printFrameLine();
-  printBlankLines(4);
-  printFrameLine();
+  drawBlacksmithPage(line);
 }
 
 void showRingNotice(const char* message) {
@@ -361,4 +351,18 @@ void showBlacksmith() {
       // An item screen came back to the forge: draw its next pass.
     }
   }
+}
+
+void drawBlacksmithPage(const std::string& line) {
+  printFrameLine();
+  printCentered("Blacksmith");
+  printFrameLine();
+  out() << "\n";
+  drawBlacksmithPortrait();
+  setTextColor(15);
+  printFrameLine();
+  out() << line << "\n";
+  printFrameLine();
+  printBlankLines(4);
+  printFrameLine();
 }

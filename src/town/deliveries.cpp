@@ -18,6 +18,7 @@
 #include "state/town.h"
 #include "story/blacksmith_gift_line.h"
 #include "talk/townsfolk_portraits.h"
+#include "town/blacksmith.h"
 
 namespace {
 
@@ -62,35 +63,20 @@ constexpr std::array<const char*, 10> kReasons = {
     "> I honestly haven't been able to find one for ages!",
 };
 
-// The request pages: name, portrait and one line, without the pause.
-void drawRequestPage(const std::string& line) {
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  out() << "\n";
-  drawBlacksmithPortrait();
-  setTextColor(15);
-  printFrameLine();
-  out() << line << "\n";
-  printFrameLine();
-  printBlankLines(4);
-  printFrameLine();
-}
-
 void activateMission() {
   rollBlacksmithQuestMaterial();
   blacksmithQuestActive = 1;
   runConsoleCommand("CLS");
   effectChannel.playEffect("GINewEvent", soundEffectsOff);
   rollD5();
-  drawRequestPage(kOpenings[static_cast<std::size_t>(lastRoll) - 1] +
-                  std::to_string(toInt32(blacksmithQuestAmount)) + " " + blacksmithQuestItem +
-                  ". Please let me know if you have some!");
+  drawBlacksmithPage(kOpenings[static_cast<std::size_t>(lastRoll) - 1] +
+                     std::to_string(toInt32(blacksmithQuestAmount)) + " " + blacksmithQuestItem +
+                     ". Please let me know if you have some!");
   delay(500);
   pauseForKey();
   runConsoleCommand("CLS");
   rollD10();
-  drawRequestPage(kReasons[static_cast<std::size_t>(lastRoll) - 1]);
+  drawBlacksmithPage(kReasons[static_cast<std::size_t>(lastRoll) - 1]);
   pauseForKey();
 }
 
