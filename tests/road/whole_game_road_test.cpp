@@ -49,10 +49,11 @@ const std::array<Place, 7> kPlaces = {{{"q", "| BLACKSMITH:"},
 // and the tales, and at the end makes the fate choice; it stops at the first hub after it.
 class WholeGamePilot : public ScreenPilot {
  public:
-  WholeGamePilot() : ScreenPilot(400000) {}
+  WholeGamePilot() : ScreenPilot(100000) {}
 
   std::vector<std::string> seen;                         // banners and markers, in the order met
   std::array<std::string, kPlaces.size()> placeScreens;  // each place's first screen
+  int placesLeft = 0;                                    // visits that ended back at the hub
   bool choseFate = false;
   bool reachedHubAfterChoice = false;
 
@@ -90,6 +91,7 @@ class WholeGamePilot : public ScreenPilot {
       return "a\n";
     }
     if (atHub) {
+      if (visiting_ >= 0) ++placesLeft;
       visiting_ = -1;
       if (choseFate) {
         reachedHubAfterChoice = true;
@@ -180,6 +182,7 @@ TEST(WholeGameRoad, FourActsEveryTownPlaceAndTheFateChoice) {
   godMode = 1;
   ASSERT_EQ(act1Complete, 0);
   ASSERT_EQ(terminalDefeated, 0);
+  // Both files go, so that what is found on disk at the end was written by the play.
   fs::remove(kMainSavePath);
   fs::remove(*currentCharacterFilePath());
 
@@ -187,11 +190,13 @@ TEST(WholeGameRoad, FourActsEveryTownPlaceAndTheFateChoice) {
   const WholeGamePilot* pilot = owned.get();
   std::vector<std::string> seen;
   std::array<std::string, kPlaces.size()> placeScreens;
+  int placesLeft = 0;
   bool reached = false;
   std::string last;
   playHubWith(std::move(owned), 2027, [&] {
     seen = pilot->seen;
     placeScreens = pilot->placeScreens;
+    placesLeft = pilot->placesLeft;
     reached = pilot->reachedHubAfterChoice;
     last = pilot->lastScreen;
   });
@@ -213,7 +218,8 @@ TEST(WholeGameRoad, FourActsEveryTownPlaceAndTheFateChoice) {
   }
   EXPECT_EQ(at, want.size()) << ::testing::PrintToString(seen);
 
-  // Each town place showed its own screen.
+  // Each town place showed its own screen, and its back key led to the hub again.
+  EXPECT_EQ(placesLeft, static_cast<int>(kPlaces.size()));
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
     EXPECT_NE(placeScreens[i].find(kPlaces[i].title), std::string::npos) << kPlaces[i].title << "\n"
                                                                          << placeScreens[i];
