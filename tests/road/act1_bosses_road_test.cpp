@@ -8,6 +8,7 @@
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
 #include "road/boss_pilot.h"
+#include "road/gate_keys.h"
 #include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
@@ -34,15 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The hub key of act 1's next boss.
-std::string act1GateKey() {
-  if (terminalDefeated == 0) return "2\n";
-  if (doctorDefeated == 0) return "3\n";
-  if (reaperDefeated == 0) return "4\n";
-  if (mysticGuardianFought == 0) return "5\n";
-  return "6\n";
-}
 
 // A seasoned Barbarian who has won five fights in each zone of act 1, beaten the Blue
 // Slime, met the blacksmith and won once in the arena, with three Silver Keys and the four

@@ -7,6 +7,7 @@
 
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
+#include "road/gate_keys.h"
 #include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
@@ -50,15 +51,6 @@ class PathPilot : public ScreenPilot {
     if (seen.empty() || seen.back() != marker) seen.push_back(marker);
   }
 
-  static std::string pathKey() {
-    const double* cleared[] = {&darkPathCleared, &earthPathCleared, &waterPathCleared,
-                               &windPathCleared, &firePathCleared,  &lightPathCleared};
-    for (int i = 0; i < 6; ++i) {
-      if (*cleared[i] == 0) return std::to_string(i + 1) + "\n";
-    }
-    return "1\n";
-  }
-
   std::string answer(const std::string& screen) override {
     for (const char* marker : {"The Dark Path is a road", ">> Legion Warrior <<",
                                ">> Infernal Guardian <<", "(ACT 4 COMPLETE)", "> I have no words.",
@@ -76,7 +68,7 @@ class PathPilot : public ScreenPilot {
         reachedHubAfterChoice = true;
         return "";  // the keys run out here
       }
-      return pathKey();
+      return act4PathKey();
     }
     if (has(screen, "[E] Equip")) return "e\n";
     static const char* const kChain[] = {"1\n", "2\n", "3\n"};

@@ -8,6 +8,7 @@
 
 #include "combat/player_battle_state.h"
 #include "road/boss_pilot.h"
+#include "road/gate_keys.h"
 #include "runtime/audio.h"
 #include "runtime/jumps.h"
 #include "runtime/random.h"
@@ -82,19 +83,6 @@ void loadPreparedSave() {
   godMode = 1;
 }
 
-// The hub key of the next boss standing in acts 2 and 3: its zone's key.
-std::string nextGateKey() {
-  double* const act2[] = {&adamDefeated,      &seekerDefeated, &crusherDefeated,
-                          &machinistDefeated, &cynDefeated,    &keeperDefeated};
-  double* const act3[] = {&adam2Defeated,    &penitentDefeated, &tribunalDefeated,
-                          &megalithDefeated, &revenantDefeated, &matronDefeated};
-  double* const* bosses = act2Complete == 1 ? act3 : act2;
-  for (int k = 0; k < 6; ++k) {
-    if (*bosses[k] == 0) return std::to_string(k + 1) + "\n";
-  }
-  return "6\n";
-}
-
 struct Road {
   std::vector<std::string> met;
   bool reached = false;
@@ -102,7 +90,7 @@ struct Road {
 };
 
 Road playRoad(const std::vector<std::string>& banners, bool (*goal)()) {
-  auto owned = std::make_unique<BossPilot>(banners, nextGateKey, goal);
+  auto owned = std::make_unique<BossPilot>(banners, acts23GateKey, goal);
   const BossPilot* pilot = owned.get();
   Road road;
   playHubWith(std::move(owned), 2026, [&] {
