@@ -27,7 +27,7 @@ void printKeyRow(const char* key, const char* label) {
   out() << label << "\n";
 }
 
-void drawTitleMenu(const std::string& notice) {
+void drawTitleMenu() {
   runConsoleCommand("CLS");
   printFramedBuildLine();
   drawTitleSkylineNormal();
@@ -48,7 +48,7 @@ void drawTitleMenu(const std::string& notice) {
   printKeyRow("2", "] Settings");
   printKeyRow("3", "] Trials");
   printKeyRow("4", "] Credits");
-  out() << (notice.empty() ? "" : "  " + notice) << "\n";
+  out() << "\n";
   out() << " [X] Exit\n";
   out() << kFrameLine << "\n>";
 }
@@ -63,7 +63,6 @@ bool isTitleWord(const std::string& word) {
 }  // namespace
 
 void showTitleMenu() {
-  std::string notice;  // one line for a menu entry that is not open yet
   for (;;) {
     characterInPlay = 0;
     musicChannel.playMusic("Audio/102_TitleScreen.ogg", true, musicOff);
@@ -72,8 +71,7 @@ void showTitleMenu() {
     std::string word = " ";
     eraseArmed = 0;
     for (;;) {
-      drawTitleMenu(notice);
-      notice.clear();
+      drawTitleMenu();
       word = firstWordOr(terminal.readLine(), word);
       if (isTitleWord(word)) break;
     }
