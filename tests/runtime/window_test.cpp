@@ -229,7 +229,15 @@ TEST_F(WindowUnderXvfb, EveryStartShowsTheWindowAndWaitsForAKey) {
   for (int start = 1; start <= 4; ++start) {
     const pid_t pid = startGame(dir->path(), xvfb.display());
     const bool waiting = reachesKeyWait(pid, std::chrono::seconds(20));
-    const std::vector<long> shown = viewableWindowPids(xvfb.display());
+    // On a busy machine the window can become viewable a little after the wait begins; one
+    // that never shows is the fault.
+    std::vector<long> shown = viewableWindowPids(xvfb.display());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waiting && std::count(shown.begin(), shown.end(), static_cast<long>(pid)) == 0 &&
+           std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      shown = viewableWindowPids(xvfb.display());
+    }
     endProcess(pid);
     ASSERT_TRUE(waiting) << "start " << start << ": " << readFile(dir->path() / "out.txt");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), static_cast<long>(pid)), 1)
