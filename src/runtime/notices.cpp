@@ -19,6 +19,7 @@
 #include "state/settings.h"
 #include "state/story.h"
 #include "state/town.h"
+#include "story/stranger_contract.h"
 
 namespace {
 
@@ -130,19 +131,7 @@ void showWulfEssenceNotice() {
   saveCharacterFile();
   if (wulfEssences > 2) {
     lycanQuestState = 3;
-    runConsoleCommand("CLS");
-    printFrameLine();
-    printCentered(">> Stranger <<");
-    printFrameLine();
-    out() << "\n";
-    drawStrangerFace();
-    printFrameLine();
-    out() << "> Well done... report back to Lycan to complete the ritual. He's waiting.\n";
-    printFrameLine();
-    printEmptyLines(4);
-    printFrameLine();
-    delay(500);
-    pauseForKey();
+    showStrangerSays("> Well done... report back to Lycan to complete the ritual. He's waiting.");
     saveCharacterFile();
   }
   jumpToHub();

@@ -16,21 +16,11 @@
 #include "state/main_save.h"
 #include "state/resets.h"
 #include "state/story.h"
+#include "story/voice_beats.h"
 #include "story/voice_portrait.h"
 #include "talk/speech_tracks.h"
 
 namespace {
-
-void showVoicePage(const std::string& line, int waitMs) {
-  runConsoleCommand("CLS");
-  printFrameLine();
-  drawVoicePortrait();
-  printFrameLine();
-  out() << line << "\n";
-  printFrameLine();
-  if (waitMs > 0) delay(waitMs);
-  pauseForKey();
-}
 
 enum class Tier { Normal, Inferno, InfernoPlus, InfernoPlusPlus };
 

@@ -90,3 +90,7 @@ void runStrangerContract() {
   if (strangerQuestState == 0) giveContract();
   if (strangerQuestState == 2) payReward();
 }
+
+void showStrangerSays(const char* line) {
+  showClearedStrangerPage(drawStrangerFace, line);
+}

@@ -7,3 +7,7 @@ void runStrangerContract();
 // Ten rows: three blank, a sword lying flat with its point to the left (five rows, at most
 // 69 columns), two blank.
 void drawStrangerSwordArt();
+
+// One of the Stranger's pages on a clear screen: his name, his face, one line of his, and the
+// key wait after a short pause.
+void showStrangerSays(const char* line);

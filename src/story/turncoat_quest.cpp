@@ -22,6 +22,7 @@
 #include "state/battle_state.h"
 #include "state/character_file.h"
 #include "state/story.h"
+#include "story/stranger_contract.h"
 
 namespace {
 
@@ -30,19 +31,7 @@ const std::string kFrame = "+" + std::string(77, '-') + "+";
 // The Stranger confirms Lycan's task once, then the hunt is on.
 [[noreturn]] void showStrangerBriefing() {
   lycanQuestState = 2;
-  runConsoleCommand("CLS");
-  printFrameLine();
-  printCentered(">> Stranger <<");
-  printFrameLine();
-  out() << "\n";
-  drawStrangerFace();
-  printFrameLine();
-  out() << "> Report back to Lycan when you've disposed of the turncoats. We need this.\n";
-  printFrameLine();
-  out() << "\n\n\n\n";
-  printFrameLine();
-  delay(500);
-  pauseForKey();
+  showStrangerSays("> Report back to Lycan when you've disposed of the turncoats. We need this.");
   saveCharacterFile();
   jumpToHub();
 }

@@ -27,7 +27,7 @@ constexpr const char* kRightDecision = "> I trust that you've made the right dec
 
 }  // namespace
 
-void showVoicePage(const char* line, int waitMs) {
+void showVoicePage(std::string_view line, int waitMs) {
   runConsoleCommand("CLS");
   printFrameLine();
   drawVoicePortrait();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 // The Voice's pages: a cleared screen, a frame line, the orb, a frame line, one line of
 // speech and a frame line; then an optional delay (ms) and the key wait.
-void showVoicePage(const char* line, int waitMs);
+void showVoicePage(std::string_view line, int waitMs);
 
 // What the Voice says after four story bosses; each beat returns to the boss aftermath.
 // After The Doctor: the personality.

@@ -9,6 +9,7 @@
 #include "enemies/current_enemy.h"
 #include "road/boss_pilot.h"
 #include "road/gate_keys.h"
+#include "road/road_hero.h"
 #include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
@@ -40,24 +41,7 @@ namespace fs = std::filesystem;
 // Slime, met the blacksmith and won once in the arena, with three Silver Keys and the four
 // Chaos Orbs.
 void prepareSave() {
-  resetNewCharacter();
-  characterInPlay = 1;
-  currentSlot = 1;
-  characterName = "Walker";
-  className = disciplineName = "Barbarian";
-  raceName = "Human";
-  gameModeCode = "1";
-  playerLevel = 60;
-  strength = 900;
-  vitality = 400;
-  dexterity = 60;
-  intelligence = 10;
-  wisdom = 40;
-  attackPerStrength = 1.5;
-  healthPerVitality = 22;
-  recomputeMaxHp();
-  playerHp = playerMaxHp;
-  playerMaxMp = playerMp = 200;
+  startRoadHero("Walker", 60, 900, 400);
   blueSlimeDefeated = 1;
   ultUnlocked = 1;
   arenaRank = 2;

@@ -8,6 +8,7 @@
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
 #include "road/gate_keys.h"
+#include "road/road_hero.h"
 #include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
@@ -82,24 +83,7 @@ class PathPilot : public ScreenPilot {
 // A mighty Barbarian past the Matron: acts 1 to 3 complete, the Dark Path never walked (nine
 // ordinary fights stand before its Legion Warrior), ten victories on the other five paths.
 void prepareSave() {
-  resetNewCharacter();
-  characterInPlay = 1;
-  currentSlot = 1;
-  characterName = "Walker";
-  className = disciplineName = "Barbarian";
-  raceName = "Human";
-  gameModeCode = "1";
-  playerLevel = 99;
-  strength = 4000000;
-  vitality = 4000;
-  dexterity = 60;
-  intelligence = 10;
-  wisdom = 40;
-  attackPerStrength = 1.5;
-  healthPerVitality = 22;
-  recomputeMaxHp();
-  playerHp = playerMaxHp;
-  playerMaxMp = playerMp = 200;
+  startRoadHero("Walker", 99, 4000000, 4000);
   ultUnlocked = 1;
   townUnlocked = 1;
   arenaRank = 3;

@@ -9,6 +9,7 @@
 #include "combat/player_battle_state.h"
 #include "road/boss_pilot.h"
 #include "road/gate_keys.h"
+#include "road/road_hero.h"
 #include "runtime/audio.h"
 #include "runtime/jumps.h"
 #include "runtime/random.h"
@@ -34,24 +35,7 @@ namespace fs = std::filesystem;
 // A strong Barbarian past act 1 who has won enough in every zone of acts 2 and 3 for each
 // gate to open as soon as the boss before it falls. `act3` starts it at act 3's hub.
 void prepareSave(bool act3) {
-  resetNewCharacter();
-  characterInPlay = 1;
-  currentSlot = 1;
-  characterName = "Walker";
-  className = disciplineName = "Barbarian";
-  raceName = "Human";
-  gameModeCode = "1";
-  playerLevel = 90;
-  strength = 60000;
-  vitality = 3000;
-  dexterity = 60;
-  intelligence = 10;
-  wisdom = 40;
-  attackPerStrength = 1.5;
-  healthPerVitality = 22;
-  recomputeMaxHp();
-  playerHp = playerMaxHp;
-  playerMaxMp = playerMp = 200;
+  startRoadHero("Walker", 90, 60000, 3000);
   blueSlimeDefeated = terminalDefeated = doctorDefeated = reaperDefeated = fallenDefeated = 1;
   mysticGuardianFought = fallenFought = 1;
   ultUnlocked = townUnlocked = 1;

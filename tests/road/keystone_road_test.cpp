@@ -6,6 +6,7 @@
 
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
+#include "road/road_hero.h"
 #include "runtime/audio.h"
 #include "state/abilities.h"
 #include "state/account.h"
@@ -58,24 +59,7 @@ class KeystonePilot : public ScreenPilot {
 };
 
 void prepareSave() {
-  resetNewCharacter();
-  characterInPlay = 1;
-  currentSlot = 1;
-  characterName = "Delver";
-  className = disciplineName = "Barbarian";
-  raceName = "Human";
-  gameModeCode = "1";
-  playerLevel = 40;
-  strength = 900;
-  vitality = 400;
-  dexterity = 60;
-  intelligence = 10;
-  wisdom = 40;
-  attackPerStrength = 1.5;
-  healthPerVitality = 22;
-  recomputeMaxHp();
-  playerHp = playerMaxHp;
-  playerMaxMp = playerMp = 200;
+  startRoadHero("Delver", 40, 900, 400);
   blueSlimeDefeated = 1;
   ultUnlocked = 1;
   townUnlocked = 1;

@@ -9,6 +9,7 @@
 
 #include "combat/player_battle_state.h"
 #include "road/gate_keys.h"
+#include "road/road_hero.h"
 #include "runtime/audio.h"
 #include "state/abilities.h"
 #include "state/account.h"
@@ -124,24 +125,7 @@ class WholeGamePilot : public ScreenPilot {
 // enough in every zone for each gate to open as soon as the boss before it falls (the Dark
 // Path alone is left untouched, so its own fights are played).
 void prepareSave() {
-  resetNewCharacter();
-  characterInPlay = 1;
-  currentSlot = 1;
-  characterName = "Walker";
-  className = disciplineName = "Barbarian";
-  raceName = "Human";
-  gameModeCode = "1";
-  playerLevel = 99;
-  strength = 4000000;
-  vitality = 4000;
-  dexterity = 60;
-  intelligence = 10;
-  wisdom = 40;
-  attackPerStrength = 1.5;
-  healthPerVitality = 22;
-  recomputeMaxHp();
-  playerHp = playerMaxHp;
-  playerMaxMp = playerMp = 200;
+  startRoadHero("Walker", 99, 4000000, 4000);
   blueSlimeDefeated = 1;
   ultUnlocked = townUnlocked = 1;
   arenaRank = 3;
