@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +115,13 @@ int runEachInAChild() {
       std::_Exit(result);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
+    pid_t waited = 0;
+    do {
+      waited = ::waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited < 0) {
+      std::perror("waitpid");
+      return 1;
     }
     durations.emplace_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - testStart).count(), name);
