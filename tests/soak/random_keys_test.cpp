@@ -67,14 +67,15 @@ struct SoakRun {
   explicit SoakRun(unsigned seed, int budget) : engine(seed), keysLeft(budget) {}
   std::mt19937 engine;
   int keysLeft;
-  std::vector<int> counts = std::vector<int>(familyNames().size(), 0);
+  std::vector<int> counts = std::vector<int>(familyNames().size() + 1, 0);  // last: no family
   std::map<std::string, int> shapes;  // family name + shape -> times seen (for KORVANE_SOAK_SHAPES)
   std::map<std::string, int> unknown;  // shape of screens no family claims -> times seen
   std::map<std::string, std::string> unknownSample;
 };
 
 // A player at random: it reads which family the screen belongs to, then presses keys drawn
-// mostly from the words that family accepts, the rest from anywhere on the keyboard.
+// mostly from the words that family accepts and the keys the screen shows, the rest from
+// anywhere on the keyboard.
 class RandomPlayer : public HeadlessDevice {
  public:
   explicit RandomPlayer(SoakRun& run) : run_(run) {}
@@ -84,11 +85,13 @@ class RandomPlayer : public HeadlessDevice {
     const std::string screen = screenText(shown);
     const int entry = classifyScreen(screen);
     entry_ = entry;
+    shown_ = shownKeys(screen);
     if (entry >= 0) {
       const auto family = static_cast<std::size_t>(familyOf(entry));
       ++run_.counts[family];
       ++run_.shapes[familyNames()[family] + "\n" + screenShape(screen)];
     } else {
+      ++run_.counts.back();
       const std::string shape = screenShape(screen);
       if (run_.unknown[shape]++ == 0) run_.unknownSample[shape] = screen;
     }
@@ -110,10 +113,11 @@ class RandomPlayer : public HeadlessDevice {
                                             "x", "y", "n", "c", "s", "0", "b", "kq"};
     std::mt19937& engine = run_.engine;
     const int pick = static_cast<int>(engine() % 100);
-    if (entry >= 0 && pick < 70) {
+    if (entry >= 0 && pick < 45) {
       const auto& keys = screenFamilies()[static_cast<std::size_t>(entry)].keys;
       if (!keys.empty()) return keys[engine() % keys.size()];
     }
+    if (pick < 70 && !shown_.empty()) return shown_[engine() % shown_.size()];
     if (pick < 82) return std::string(kAnywhere[engine() % std::size(kAnywhere)]) + "\n";
     if (pick < 90) return "\n";
     if (pick < 93) return "<BS>";
@@ -122,6 +126,7 @@ class RandomPlayer : public HeadlessDevice {
 
   SoakRun& run_;
   int entry_ = -1;
+  std::vector<std::string> shown_;
 };
 
 // Plays one seed until its keys are spent; a program that ends is started again with the
@@ -167,6 +172,9 @@ void prepareSave(bool strong) {
   zone1Victories = zone2Victories = 5;
   portal1KeystoneHeld = portal2KeystoneHeld = portal3KeystoneHeld = portal4KeystoneHeld = 2;
   if (strong) {
+    // The barkeep's story told: the player runs the tavern, and its stash stands open.
+    lyssaQuestState = 1;
+    strangerQuestState = 2;
     doctorDefeated = reaperDefeated = 1;
     zone3Victories = zone4Victories = 5;
   }
@@ -193,7 +201,9 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     int prepared;  // 0: a first start with no save; 1, 2: a prepared character
   };
   const std::vector<Seed> seeds = {{11u, 0}, {23u, 1}, {37u, 2}};
-  std::vector<int> total(familyNames().size(), 0);
+  std::vector<int> total(familyNames().size() + 1, 0);
+  std::vector<std::string> labels;
+  std::vector<std::vector<int>> perSeed;
   std::map<std::string, int> unknown;
   std::map<std::string, std::string> unknownSample;
   std::map<std::string, int> shapes;
@@ -208,13 +218,18 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     playSeed(run, seed);
     expectSavesRead();
     for (std::size_t i = 0; i < total.size(); ++i) total[i] += run.counts[i];
+    labels.push_back((prepared == 0   ? "new#"
+                      : prepared == 1 ? "mid#"
+                                      : "late#") +
+                     std::to_string(seed));
+    perSeed.push_back(run.counts);
     for (const auto& [shape, times] : run.shapes) shapes[shape] += times;
     for (const auto& [shape, times] : run.unknown) {
       if (unknown[shape] == 0) unknownSample[shape] = run.unknownSample[shape];
       unknown[shape] += times;
     }
   }
-  std::cout << formatFamilyCounts(total);
+  std::cout << formatFamilyCounts(labels, perSeed);
   if (const char* path = std::getenv("KORVANE_SOAK_UNKNOWN")) {
     std::ofstream file(path);
     for (const auto& [shape, times] : unknown) {
@@ -226,7 +241,7 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     for (const auto& [shape, times] : shapes)
       file << "=#=#=SOAK " << times << "x " << shape << "\n";
   }
-  for (std::size_t i = 0; i < total.size(); ++i) {
+  for (std::size_t i = 0; i < familyNames().size(); ++i) {
     EXPECT_GT(total[i], 0) << "no screen of the family " << familyNames()[i];
   }
 }

@@ -64,13 +64,15 @@ const std::vector<ScreenFamily>& screenFamilies() {
       // Questions and pages drawn over another family's rows come before that family.
       {"save/exit confirm", {"Are you sure you want to save and exit", "could not be saved"}, words({"1", "a", "1"})},
       {"title menu", {"] Credits\n"}, words({"1", "1", "2", "3", "4"})},
-      {"settings", {"] Fullscreen Toggle"}, words({"1", "2", "3", "4", "5", "6", "7", "f", "z", "x", "c", "v", "a", "a"})},
+      {"settings", {"] Fullscreen Toggle"}, words({"1", "2", "3", "4", "5", "6", "f", "z", "x", "c", "v", "a", "a"})},
       {"start-up pages", {"^\n\n\n\n\n\n+---", ".net\n", "Korvane Edition\n"}, {"k"}},
       {"trials page", {trialsTitle.c_str()}, {"k"}},
       {"credits", {"[Special Thanks]", "[Development Lead]", "[Testers]", "[Writing Lead]",
                    "[Primary Game Design]", "[Community Management]", "[Additional Art]",
                    "[Extra Special Thanks]", "Write to us:"}, {"k"}},
-      {"character slots", {"] New Barbarian"}, words({"1", "2", "11", "22", "q", "a", "del1", "11", "11"})},
+      {"character slots", {"] New Barbarian"}, words({"11", "11", "11", "11", "22", "q", "a"})},
+      // A character made over a saved one loses the saved one: the answer leans to keeping it.
+      {"creation screens", {"Overwrite previous character?"}, words({"a", "a", "a", "1"})},
       {"creation screens",
        {"Choose Appearance:", "Select Augment:", "View Detailed Perks?", "Press \"X\" on your keyboard",
         "  Gender:", "  Body Type:", "  Place Of Origin:", "Choose Game Mode", "  Character Name?",
@@ -84,7 +86,7 @@ const std::vector<ScreenFamily>& screenFamilies() {
                   "Your Charm value", "Daze/Dazing\n", "Faction Allegiances\n", "Winding Up (Enemy)",
                   "Additional Crafting Info\n", "Damage Mitigation Details\n", "Potatoes\n     - ",
                   "Body Types\n", "     - Augments allow", "Points in MASTERIES"},
-       words({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "q", "w", "e", "r", "t", "a", "a"})},
+       words({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "q", "w", "e", "r", "t", "a", "a", "a", "a", "a"})},
       {"defeat/death", {"] Respawn", "life has been archived", "life could not be archived"}, words({"1"})},
       {"character screen", {"[C] Character Info", "Toggle Guardian Mode:", "Mode switch complete."}, words({"1", "2", "3", "4", "5", "c", "?", "t", "a"})},
       {"inventory", {inventoryTitle.c_str()}, words({"", "a", "1", "2"})},
@@ -97,10 +99,11 @@ const std::vector<ScreenFamily>& screenFamilies() {
               "aa", "wdrop", "sdrop", "cdrop", "adrop", "drop", "zlvl", "openkeystones",
               "zlotsofmats", "cinematic", "randomstory", "frelm", "zz", "zxc", "z2kill",
               "zwardrobe", "zaug", "zsy", "zpampd", "pampevent", "elodefaults", "zskill", "zstat",
-              "storytest", "zguardian", "zmercbuff", "zsoulshardmadness", "1", "c", "g", "f", "d",
+              "storytest", "zguardian", "zsubclass", "zmercbuff", "zsoulshardmadness", "1", "c", "g", "f", "d",
               "kq"})},
       {"hub", {"[C] Character"},
-       words({"1", "2", "3", "4", "g", "c", "q", "w", "e", "z", "d", "f", "f", "x", "s", "r", "8", "77", "kq"})},
+       words({"1", "2", "3", "4", "5", "6", "g", "c", "q", "w", "e", "z", "d", "f", "f", "x", "s", "r",
+              "8", "77", "0", "p", "kq"})},
       {"forge (blacksmith)", {"| BLACKSMITH:"}, words({"1", "2", "3", "4", "w", "e", "r", "t", "a"})},
       {"mercenaries", {"| MERCENARIES:"}, words({"1", "2", "3", "4", "a"})},
       {"market", {"| MARKET:"}, words({"1", "2", "3", "4", "5", "6", "w", "e", "a"})},
@@ -117,7 +120,7 @@ const std::vector<ScreenFamily>& screenFamilies() {
        words({"1", "2", "3", "4", "1", "2", "3", "4", "w", "77", "a"})},
       {"campground", {"| CAMPGROUND:"}, words({"1", "2", "3", "4", "5", "w", "e", "r", "t", "a"})},
       {"wardrobe", {"| WARDROBE:"}, words({"1", "2", "3", "4", "a"})},
-      {"mining", {"| MINING:"}, words({"1", "2", "3", "4", "a"})},
+      {"mining", {"| MINING:"}, words({"1", "2", "3", "a", "a"})},
       {"crafting", {"  CRAFTING:", "  DURABILITY:"}, words({"1", "2", "2", "2", "3", "5", "q", "a"})},
       {"discipline choice", {"  Choose Discipline:"}, words({"1", "2", "3", "a"})},
       {"victory/loot", {"LOOT: You have obtained", "ITEM: You have obtained", "  New Weapon: ", "  New Armor: ",
@@ -132,6 +135,8 @@ const std::vector<ScreenFamily>& screenFamilies() {
                               "Agree with the Pamphlet?"},
        words({"1", "2", "3", "4"})},
       {"arena", battleSigns, battleKeys, [] { return gladiatorFight == 1; }},
+      // The arena's training simulation: its machine never falls, so running is the way out.
+      {"arena", battleSigns, words({"5", "5", "5", "1", "2", "3"}), [] { return enemyName == "Virtual Machine"; }},
       {"ranked", battleSigns, battleKeys, [] { return rankedMatch == 1; }},
       {"keystone portals", battleSigns, battleKeys, [] { return inKeystonePortals == 1; }},
       {"boss intro/fight",
@@ -180,6 +185,21 @@ int familyOf(int entry) {
   return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
+std::vector<std::string> shownKeys(const std::string& screen) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i + 2 < screen.size(); ++i) {
+    const char open = screen[i];
+    const char key = screen[i + 1];
+    const char close = screen[i + 2];
+    const bool marked = (open == '[' && close == ']') || (open == '>' && close == '<') ||
+                        (open == ']' && close == '[');
+    if (!marked || !std::isalnum(static_cast<unsigned char>(key))) continue;
+    const std::string word(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key))));
+    if (std::find(keys.begin(), keys.end(), word + "\n") == keys.end()) keys.push_back(word + "\n");
+  }
+  return keys;
+}
+
 std::string screenShape(const std::string& screen) {
   // Lines of words (two of three letters or more), numbers left out: pictures do not count.
   std::istringstream lines(screen);
@@ -203,13 +223,26 @@ std::string screenShape(const std::string& screen) {
   return shape;
 }
 
-std::string formatFamilyCounts(const std::vector<int>& counts) {
+std::string formatFamilyCounts(const std::vector<std::string>& labels,
+                               const std::vector<std::vector<int>>& counts) {
   std::ostringstream text;
-  text << "Screens shown per family:\n";
-  const auto& names = familyNames();
-  for (std::size_t i = 0; i < names.size() && i < counts.size(); ++i) {
-    text << "  " << std::left << std::setw(28) << names[i] << std::right << std::setw(7)
-         << counts[i] << (counts[i] == 0 ? "   <- never reached" : "") << "\n";
+  text << "Screens shown per family:\n  " << std::left << std::setw(26) << "family" << std::right;
+  for (const std::string& label : labels) text << std::setw(11) << label;
+  text << std::setw(9) << "total"
+       << "\n";
+  std::vector<std::string> rows = familyNames();
+  rows.push_back("(no family: notices etc.)");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    text << "  " << std::left << std::setw(26) << rows[i] << std::right;
+    int total = 0;
+    for (const std::vector<int>& run : counts) {
+      const int count = i < run.size() ? run[i] : 0;
+      total += count;
+      text << std::setw(11) << count;
+    }
+    text << std::setw(9) << total;
+    if (total == 0 && i + 1 < rows.size()) text << "   <- never reached";
+    text << "\n";
   }
   return text.str();
 }

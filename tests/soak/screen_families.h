@@ -26,8 +26,12 @@ int classifyScreen(const std::string& screen);
 const std::vector<std::string>& familyNames();
 // The index in familyNames() of an entry's family.
 int familyOf(int entry);
+// The keys the screen offers as its own rows show them: "[1] Play", "[A] Back", a marked ">2<"
+// or "]3[" move; each as a typed word with its Enter, lower case.
+std::vector<std::string> shownKeys(const std::string& screen);
 // The screen's lines with words, numbers left out: screens no family claims are grouped by it.
 std::string screenShape(const std::string& screen);
-// One line per family (counts indexed as familyNames()): its name and how many of its screens
-// were counted.
-std::string formatFamilyCounts(const std::vector<int>& counts);
+// The count table: one row per family (counts indexed as familyNames(), then one more for the
+// screens no family claims), one column per run headed by its label, then the total.
+std::string formatFamilyCounts(const std::vector<std::string>& labels,
+                               const std::vector<std::vector<int>>& counts);
