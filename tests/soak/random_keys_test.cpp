@@ -200,7 +200,13 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     unsigned seed;
     int prepared;  // 0: a first start with no save; 1, 2: a prepared character
   };
-  const std::vector<Seed> seeds = {{11u, 0}, {23u, 1}, {37u, 2}};
+  std::vector<Seed> seeds = {{11u, 0}, {23u, 1}, {37u, 2}};
+  // KORVANE_SOAK_SEED=N plays the seeds N+1, N+2 and N+3 instead, to hunt with other keys.
+  if (const char* base = std::getenv("KORVANE_SOAK_SEED")) {
+    const auto first = static_cast<unsigned>(std::strtoul(base, nullptr, 10));
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+      seeds[i].seed = first + 1 + static_cast<unsigned>(i);
+  }
   std::vector<int> total(familyNames().size() + 1, 0);
   std::vector<std::string> labels;
   std::vector<std::vector<int>> perSeed;
