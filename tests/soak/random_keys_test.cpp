@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,9 @@ struct SoakRun {
   std::mt19937 engine;
   int keysLeft;
   std::vector<int> counts = std::vector<int>(familyNames().size() + 1, 0);  // last: no family
+  int screens = 0;
+  bool hung = false;  // the game went on too long without asking for a key
+  std::string lastScreen;
   std::map<std::string, int> shapes;  // family name + shape -> times seen (for KORVANE_SOAK_SHAPES)
   std::map<std::string, int> unknown;  // shape of screens no family claims -> times seen
   std::map<std::string, std::string> unknownSample;
@@ -82,7 +86,11 @@ class RandomPlayer : public HeadlessDevice {
 
   void onKeyWait(const TCOD_Console& shown) override {
     HeadlessDevice::onKeyWait(shown);
+    quietMs_ = 0;
+    presentsSinceWait_ = 0;
     const std::string screen = screenText(shown);
+    ++run_.screens;
+    run_.lastScreen = screen;
     const int entry = classifyScreen(screen);
     entry_ = entry;
     shown_ = shownKeys(screen);
@@ -100,11 +108,24 @@ class RandomPlayer : public HeadlessDevice {
   // Keys are chosen as they are needed: a line being typed asks for more without a new screen.
   KeyEvent waitKey(bool flush) override {
     if (keysLeft() == 0 && run_.keysLeft > 0) {
-      const std::string keys = pickKeys(entry_);
-      run_.keysLeft -= static_cast<int>(keys.size());
-      addScript(keys);
+      const std::size_t before = keysLeft();
+      addScript(pickKeys(entry_));
+      run_.keysLeft -= static_cast<int>(keysLeft() - before);
     }
     return HeadlessDevice::waitKey(flush);
+  }
+
+  // Time and drawing are the player's only view of a game that never asks for a key again:
+  // an hour of (virtual) waiting or a hundred thousand frames with no key asked ends the
+  // run as a hang rather than leaving the test to its time-out.
+  void rest(std::int64_t ms) override {
+    HeadlessDevice::rest(ms);
+    quietMs_ += ms > 0 ? ms : 1;
+    if (quietMs_ > 3600 * 1000) hang();
+  }
+  void present(const TCOD_Console& console) override {
+    HeadlessDevice::present(console);
+    if (++presentsSinceWait_ > 100000) hang();
   }
 
  private:
@@ -124,7 +145,15 @@ class RandomPlayer : public HeadlessDevice {
     return std::string(1, static_cast<char>(' ' + engine() % 95));
   }
 
+  void hang() {
+    run_.hung = true;
+    run_.keysLeft = 0;
+    throw KeysExhausted{};
+  }
+
   SoakRun& run_;
+  std::int64_t quietMs_ = 0;
+  int presentsSinceWait_ = 0;
   int entry_ = -1;
   std::vector<std::string> shown_;
 };
@@ -222,6 +251,8 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     if (prepared > 0) prepareSave(prepared == 2);
     SoakRun run(seed, 20000);
     playSeed(run, seed);
+    EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
+    EXPECT_GT(run.screens, 1000);
     expectSavesRead();
     for (std::size_t i = 0; i < total.size(); ++i) total[i] += run.counts[i];
     labels.push_back((prepared == 0   ? "new#"
