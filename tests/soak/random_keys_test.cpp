@@ -32,6 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// For extending the family table: KORVANE_SOAK_UNKNOWN=FILE writes one sample of every kind of
+// screen no family claims, KORVANE_SOAK_SHAPES=FILE the kinds of screen each family counted.
+const char* const kUnknownFile = std::getenv("KORVANE_SOAK_UNKNOWN");
+const char* const kShapesFile = std::getenv("KORVANE_SOAK_SHAPES");
+
 // A working folder for one seed, in memory where the system has such a folder: every save
 // the game makes is flushed to the disk, and thousands of them would cost more than the play.
 class SoakDir {
@@ -72,8 +77,8 @@ struct SoakRun {
   int screens = 0;
   bool hung = false;  // the game went on too long without asking for a key
   std::string lastScreen;
-  std::map<std::string, int> shapes;  // family name + shape -> times seen (for KORVANE_SOAK_SHAPES)
-  std::map<std::string, int> unknown;  // shape of screens no family claims -> times seen
+  std::map<std::string, int> shapes;   // family name + shape -> times seen
+  std::map<std::string, int> unknown;  // shape of a screen no family claims -> times seen
   std::map<std::string, std::string> unknownSample;
 };
 
@@ -97,11 +102,13 @@ class RandomPlayer : public HeadlessDevice {
     if (entry >= 0) {
       const auto family = static_cast<std::size_t>(familyOf(entry));
       ++run_.counts[family];
-      ++run_.shapes[familyNames()[family] + "\n" + screenShape(screen)];
+      if (kShapesFile) ++run_.shapes[familyNames()[family] + "\n" + screenShape(screen)];
     } else {
       ++run_.counts.back();
-      const std::string shape = screenShape(screen);
-      if (run_.unknown[shape]++ == 0) run_.unknownSample[shape] = screen;
+      if (kUnknownFile) {
+        const std::string shape = screenShape(screen);
+        if (run_.unknown[shape]++ == 0) run_.unknownSample[shape] = screen;
+      }
     }
   }
 
@@ -267,14 +274,14 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     }
   }
   std::cout << formatFamilyCounts(labels, perSeed);
-  if (const char* path = std::getenv("KORVANE_SOAK_UNKNOWN")) {
-    std::ofstream file(path);
+  if (kUnknownFile) {
+    std::ofstream file(kUnknownFile);
     for (const auto& [shape, times] : unknown) {
       file << "=#=#=SOAK " << times << "x\n" << unknownSample[shape] << "\n";
     }
   }
-  if (const char* path = std::getenv("KORVANE_SOAK_SHAPES")) {
-    std::ofstream file(path);
+  if (kShapesFile) {
+    std::ofstream file(kShapesFile);
     for (const auto& [shape, times] : shapes)
       file << "=#=#=SOAK " << times << "x " << shape << "\n";
   }
