@@ -189,9 +189,10 @@ void playSeed(SoakRun& run, unsigned seed) {
 
 // A character well on its way, saved in slot 1 as the slot list would find it: the town and
 // its places open, purses, keys and materials full, points to spend, so that a random player
-// can reach the screens a new character earns only after hours of play.
+// can reach the screens a new character earns only after hours of play. The strong one has
+// also left acts 1 to 3 behind and runs the tavern.
 void prepareSave(bool strong) {
-  startRoadHero("Soaker", strong ? 60 : 32, strong ? 4000 : 200, strong ? 400 : 60);
+  startRoadHero("Soaker", strong ? 99 : 32, strong ? 4000 : 200, strong ? 400 : 60);
   blueSlimeDefeated = terminalDefeated = townUnlocked = ultUnlocked = 1;
   guardianOwned = 1;
   gold = 5000000;
@@ -211,7 +212,12 @@ void prepareSave(bool strong) {
     // The barkeep's story told: the player runs the tavern, and its stash stands open.
     lyssaQuestState = 1;
     strangerQuestState = 2;
-    doctorDefeated = reaperDefeated = 1;
+    // Acts 1 to 3 behind it: the road goes on along act 4's paths.
+    doctorDefeated = reaperDefeated = mysticGuardianFought = fallenFought = fallenDefeated = 1;
+    adamDefeated = seekerDefeated = crusherDefeated = machinistDefeated = cynDefeated = 1;
+    keeperDefeated = adam2Defeated = penitentDefeated = tribunalDefeated = megalithDefeated = 1;
+    revenantDefeated = matronDefeated = 1;
+    act1Complete = act2Complete = act3Complete = 1;
     zone3Victories = zone4Victories = 5;
   }
   ASSERT_TRUE(saveCharacterFile());
