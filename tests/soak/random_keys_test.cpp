@@ -98,7 +98,9 @@ class RandomPlayer : public HeadlessDevice {
     run_.lastScreen = screen;
     const int entry = classifyScreen(screen);
     entry_ = entry;
-    shown_ = shownKeys(screen);
+    shown_ = entry >= 0 && screenFamilies()[static_cast<std::size_t>(entry)].ownKeysOnly
+                 ? std::vector<std::string>{}
+                 : shownKeys(screen);
     if (entry >= 0) {
       const auto family = static_cast<std::size_t>(familyOf(entry));
       ++run_.counts[family];
@@ -190,7 +192,7 @@ void playSeed(SoakRun& run, unsigned seed) {
 // A character well on its way, saved in slot 1 as the slot list would find it: the town and
 // its places open, purses, keys and materials full, points to spend, so that a random player
 // can reach the screens a new character earns only after hours of play. The strong one has
-// also left acts 1 to 3 behind and runs the tavern.
+// also left acts 1 to 3 behind.
 void prepareSave(bool strong) {
   startRoadHero("Soaker", strong ? 99 : 32, strong ? 4000 : 200, strong ? 400 : 60);
   blueSlimeDefeated = terminalDefeated = townUnlocked = ultUnlocked = 1;
@@ -208,10 +210,10 @@ void prepareSave(bool strong) {
   arenaRank = 3;
   zone1Victories = zone2Victories = 5;
   portal1KeystoneHeld = portal2KeystoneHeld = portal3KeystoneHeld = portal4KeystoneHeld = 2;
+  // The barkeep's story told: the player runs the tavern, and its stash stands open.
+  lyssaQuestState = 1;
+  strangerQuestState = 2;
   if (strong) {
-    // The barkeep's story told: the player runs the tavern, and its stash stands open.
-    lyssaQuestState = 1;
-    strangerQuestState = 2;
     // Acts 1 to 3 behind it: the road goes on along act 4's paths.
     doctorDefeated = reaperDefeated = mysticGuardianFought = fallenFought = fallenDefeated = 1;
     adamDefeated = seekerDefeated = crusherDefeated = machinistDefeated = cynDefeated = 1;

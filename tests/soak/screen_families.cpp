@@ -75,7 +75,11 @@ const std::vector<ScreenFamily>& screenFamilies() {
         "[Primary Game Design]", "[Community Management]", "[Additional Art]",
         "[Extra Special Thanks]", "Write to us:"},
        {"k"}},
-      {"character slots", {"] New Barbarian"}, words({"11", "11", "11", "11", "22", "q", "a"})},
+      {"character slots",
+       {"] New Barbarian"},
+       words({"11", "11", "11", "11", "22", "q", "a"}),
+       nullptr,
+       true},
       // A character made over a saved one loses the saved one: the answer leans to keeping it.
       {"creation screens", {"Overwrite previous character?"}, words({"a", "a", "a", "1"})},
       {"creation screens",

@@ -12,6 +12,9 @@ struct ScreenFamily {
   // For screens laid out alike whoever the opponent is (a battle's rows), the fight's own flag
   // tells the family; null where the text alone does.
   bool (*when)() = nullptr;
+  // True where the screen's own rows would lead the player astray too often (a new character
+  // on the slot list loses the prepared one): only `keys` are weighted there.
+  bool ownKeysOnly = false;
 };
 
 // A sign that holds only at the very start of the screen begins with this mark.
