@@ -9,8 +9,10 @@
 
 #include "combat/player_battle_state.h"
 #include "road/gate_keys.h"
-#include "road/road_hero.h"
 #include "runtime/audio.h"
+#include "runtime/jumps.h"
+#include "runtime/program.h"
+#include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/account.h"
 #include "state/character.h"
@@ -119,14 +121,36 @@ class WholeGamePilot : public ScreenPilot {
   int chain_ = 0;
 };
 
-// Shortcuts the prepared hero takes, all to skip grinding: a mighty Barbarian (level,
-// attributes, god mode) who has beaten the tutorial's Blue Slime, met the blacksmith, opened
-// the colosseum and ranked in the arena, holds act 1's Silver Keys and Chaos Orbs, and has won
-// enough in every zone for each gate to open as soon as the boss before it falls (the Dark
-// Path alone is left untouched, so its own fights are played).
-void prepareSave() {
-  startRoadHero("Walker", 99, 4000000, 4000);
-  blueSlimeDefeated = 1;
+// A newcomer's first steps, played in an empty folder: the title, a new Barbarian through
+// the creation screens, the Stranger's gift, the tutorial's Blue Slime; then save and quit.
+class FirstStepsPilot : public ScreenPilot {
+ private:
+  std::string answer(const std::string& screen) override {
+    if (has(screen, "Press any key to continue")) return "k";
+    if (has(screen, "Are you sure you want to save and exit the game?")) return "1\n";
+    if (has(screen, " [X] Exit") && has(screen, "] Play")) return "1\n";
+    // The creation screens: no perk pages, male, medium, the name, the first augment, the
+    // default look, Ariat's second race, Softcore, no intro cinematic.
+    if (has(screen, "] New Barbarian")) return "1\nx\n2\n1\n3\nWalker\n1\nf\n1\n2\n\n2\na\n";
+    if (has(screen, "[E] Equip")) return "e\n";
+    if (has(screen, "[C] Character")) return blueSlimeDefeated == 1 ? "s\np\n" : "1\n";
+    static const char* const kChain[] = {"1\n", "2\n", "3\n"};
+    return kChain[chain_++ % 3];
+  }
+  int chain_ = 0;
+};
+
+// Shortcuts the saved newcomer then takes, all to skip grinding: a mighty Barbarian (level,
+// attributes, god mode) who has met the blacksmith, opened the colosseum and ranked in the
+// arena, holds act 1's Silver Keys and Chaos Orbs, and has won enough in every zone for each
+// gate to open as soon as the boss before it falls (the Dark Path alone is left untouched, so
+// its own fights are played).
+void skipGrinding() {
+  playerLevel = 99;
+  strength = 4000000;
+  vitality = 4000;
+  recomputeMaxHp();
+  playerHp = playerMaxHp;
   ultUnlocked = townUnlocked = 1;
   arenaRank = 3;
   silverKeys = 3;
@@ -158,14 +182,31 @@ void reloadFromDisk() {
 
 TEST(WholeGameRoad, FourActsEveryTownPlaceAndTheFateChoice) {
   TempDir dir;
-  fs::create_directory("Data");
   fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
-  setAudioMode(AudioMode::Silent);
-  prepareSave();
+  {
+    auto device = std::make_unique<FirstStepsPilot>();
+    const FirstStepsPilot* first = device.get();
+    ProgramOptions options;
+    options.audio = AudioMode::Silent;
+    options.seed = 2027;
+    int code = -1;
+    std::string last;
+    try {
+      code = runProgram(std::move(device), options);
+    } catch (const KeysExhausted&) {
+    }
+    last = first->lastScreen;
+    terminal.close();
+    ASSERT_EQ(code, 0) << last;
+  }
   reloadFromDisk();
-  godMode = 1;
+  ASSERT_EQ(characterName, "Walker");
+  ASSERT_EQ(blueSlimeDefeated, 1);
   ASSERT_EQ(act1Complete, 0);
   ASSERT_EQ(terminalDefeated, 0);
+  skipGrinding();
+  reloadFromDisk();
+  godMode = 1;
   // Both files go, so that what is found on disk at the end was written by the play.
   fs::remove(kMainSavePath);
   fs::remove(*currentCharacterFilePath());
