@@ -77,7 +77,7 @@ const std::vector<ScreenFamily>& screenFamilies() {
        {"k"}},
       {"character slots",
        {"] New Barbarian"},
-       words({"11", "11", "11", "11", "22", "q", "a"}),
+       words({"11", "11", "11", "11", "11", "a"}),
        nullptr,
        true},
       // A character made over a saved one loses the saved one: the answer leans to keeping it.
