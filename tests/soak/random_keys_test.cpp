@@ -1,86 +1,232 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "road/road_hero.h"
+#include "runtime/audio.h"
 #include "runtime/headless_device.h"
 #include "runtime/jumps.h"
 #include "runtime/program.h"
 #include "runtime/terminal.h"
+#include "soak/screen_families.h"
+#include "state/abilities.h"
 #include "state/character_file.h"
+#include "state/inventory.h"
 #include "state/main_save.h"
+#include "state/resets.h"
+#include "state/story.h"
+#include "state/town.h"
 #include "support/headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Words the screens accept, typed whole; the rest of the stream is single keys.
-const char* const kWords[] = {"1",  "2", "3", "4", "5",    "6",    "11",     "a",  "A", "q",
-                              "s",  "c", "r", "x", "z",    "g",    "8",      "77", "f", "k",
-                              "kq", "?", "y", "n", "del1", "mute", "unmute", "e",  "w", "d"};
+// For extending the family table: KORVANE_SOAK_UNKNOWN=FILE writes one sample of every kind of
+// screen no family claims, KORVANE_SOAK_SHAPES=FILE the kinds of screen each family counted.
+const char* const kUnknownFile = std::getenv("KORVANE_SOAK_UNKNOWN");
+const char* const kShapesFile = std::getenv("KORVANE_SOAK_SHAPES");
 
-std::string randomKeys(unsigned seed, int count) {
-  std::mt19937 engine(seed);
-  std::string keys;
-  int pressed = 0;
-  while (pressed < count) {
-    const int pick = static_cast<int>(engine() % 100);
-    if (pick < 55) {
-      const std::string word = kWords[engine() % std::size(kWords)];
-      keys += word + "\n";
-      pressed += static_cast<int>(word.size()) + 1;
-    } else if (pick < 75) {
-      keys += "\n";
-      ++pressed;
-    } else if (pick < 80) {
-      keys += "<BS>";
-      ++pressed;
+// A working folder for one seed, in memory where the system has such a folder: every save
+// the game makes is flushed to the disk, and thousands of them would cost more than the play.
+class SoakDir {
+ public:
+  explicit SoakDir(unsigned seed) : previous_(fs::current_path()) {
+    std::error_code error;
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = base / ("korvane-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    fs::remove_all(path_, error);
+    if (!fs::create_directories(path_, error)) {
+      path_ = fs::temp_directory_path() /
+              ("korvane-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+      fs::remove_all(path_, error);
+      fs::create_directories(path_);
+    }
+    fs::current_path(path_);
+  }
+  ~SoakDir() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  SoakDir(const SoakDir&) = delete;
+  SoakDir& operator=(const SoakDir&) = delete;
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+// What one seed's player shares across the program's restarts.
+struct SoakRun {
+  explicit SoakRun(unsigned seed, int budget) : engine(seed), keysLeft(budget) {}
+  std::mt19937 engine;
+  int keysLeft;
+  std::vector<int> counts = std::vector<int>(familyNames().size() + 1, 0);  // last: no family
+  int screens = 0;
+  bool hung = false;  // the game went on too long without asking for a key
+  std::string lastScreen;
+  std::map<std::string, int> shapes;   // family name + shape -> times seen
+  std::map<std::string, int> unknown;  // shape of a screen no family claims -> times seen
+  std::map<std::string, std::string> unknownSample;
+};
+
+// A player at random: it reads which family the screen belongs to, then presses keys drawn
+// mostly from the words that family accepts and the keys the screen shows, the rest from
+// anywhere on the keyboard.
+class RandomPlayer : public HeadlessDevice {
+ public:
+  explicit RandomPlayer(SoakRun& run) : run_(run) {}
+
+  void onKeyWait(const TCOD_Console& shown) override {
+    HeadlessDevice::onKeyWait(shown);
+    quietMs_ = 0;
+    presentsSinceWait_ = 0;
+    const std::string screen = screenText(shown);
+    ++run_.screens;
+    run_.lastScreen = screen;
+    const int entry = classifyScreen(screen);
+    entry_ = entry;
+    shown_ = entry >= 0 && screenFamilies()[static_cast<std::size_t>(entry)].ownKeysOnly
+                 ? std::vector<std::string>{}
+                 : shownKeys(screen);
+    if (entry >= 0) {
+      const auto family = static_cast<std::size_t>(familyOf(entry));
+      ++run_.counts[family];
+      if (kShapesFile) ++run_.shapes[familyNames()[family] + "\n" + screenShape(screen)];
     } else {
-      keys += static_cast<char>(' ' + engine() % 95);
-      ++pressed;
+      ++run_.counts.back();
+      if (kUnknownFile) {
+        const std::string shape = screenShape(screen);
+        if (run_.unknown[shape]++ == 0) run_.unknownSample[shape] = screen;
+      }
     }
   }
-  return keys;
-}
 
-// A new Barbarian through the whole road, so the random keys start in the hub.
-const std::string kRoad = "\n\n\n\n\n1\n1\nx\n2\n1\n3\nRandy\n1\nf\n1\n2\n\n2\na\nkkkkkke\nk\n";
+  // Keys are chosen as they are needed: a line being typed asks for more without a new screen.
+  KeyEvent waitKey(bool flush) override {
+    if (keysLeft() == 0 && run_.keysLeft > 0) {
+      const std::size_t before = keysLeft();
+      addScript(pickKeys(entry_));
+      run_.keysLeft -= static_cast<int>(keysLeft() - before);
+    }
+    return HeadlessDevice::waitKey(flush);
+  }
 
-class RandomKeys : public ::testing::TestWithParam<unsigned> {};
+  // Time and drawing are the player's only view of a game that never asks for a key again:
+  // an hour of (virtual) waiting or a hundred thousand frames with no key asked ends the
+  // run as a hang rather than leaving the test to its time-out.
+  void rest(std::int64_t ms) override {
+    HeadlessDevice::rest(ms);
+    quietMs_ += ms > 0 ? ms : 1;
+    if (quietMs_ > 3600 * 1000) hang();
+  }
+  void present(const TCOD_Console& console) override {
+    HeadlessDevice::present(console);
+    if (++presentsSinceWait_ > 100000) hang();
+  }
 
-// Thousands of keys never crash, hang or leave an unreadable save; a program that ends
-// is started again with the keys that are left, as a player would.
-TEST_P(RandomKeys, PlayWithoutFault) {
-  TempDir dir;
-  HeadlessDevice script;
-  script.addScript(kRoad + randomKeys(GetParam(), 20000));
+ private:
+  std::string pickKeys(int entry) {
+    static const char* const kAnywhere[] = {"1", "2", "3", "4", "5", "6", "a", "q",
+                                            "x", "y", "n", "c", "s", "0", "b", "kq"};
+    std::mt19937& engine = run_.engine;
+    const int pick = static_cast<int>(engine() % 100);
+    if (entry >= 0 && pick < 45) {
+      const auto& keys = screenFamilies()[static_cast<std::size_t>(entry)].keys;
+      if (!keys.empty()) return keys[engine() % keys.size()];
+    }
+    if (pick < 70 && !shown_.empty()) return shown_[engine() % shown_.size()];
+    if (pick < 82) return std::string(kAnywhere[engine() % std::size(kAnywhere)]) + "\n";
+    if (pick < 90) return "\n";
+    if (pick < 93) return "<BS>";
+    return std::string(1, static_cast<char>(' ' + engine() % 95));
+  }
+
+  void hang() {
+    run_.hung = true;
+    run_.keysLeft = 0;
+    throw KeysExhausted{};
+  }
+
+  SoakRun& run_;
+  std::int64_t quietMs_ = 0;
+  int presentsSinceWait_ = 0;
+  int entry_ = -1;
+  std::vector<std::string> shown_;
+};
+
+// Plays one seed until its keys are spent; a program that ends is started again with the
+// player's keys still to come, as a player would.
+void playSeed(SoakRun& run, unsigned seed) {
   int runs = 0;
-  int keyWaits = 0;
   for (;;) {
-    auto device = std::make_unique<HeadlessDevice>();
-    script.moveKeysTo(*device);
-    HeadlessDevice* headless = device.get();
+    auto device = std::make_unique<RandomPlayer>(run);
     ProgramOptions options;
     options.audio = AudioMode::Silent;
-    options.seed = GetParam() + runs;
+    options.seed = seed + static_cast<unsigned>(runs);
     bool exhausted = false;
     try {
       EXPECT_EQ(runProgram(std::move(device), options), 0);
     } catch (const KeysExhausted&) {
       exhausted = true;
     }
-    keyWaits += headless->keyWaits;
-    headless->moveKeysTo(script);
     terminal.close();
     ++runs;
-    if (exhausted || script.keysLeft() == 0) break;
+    if (exhausted || run.keysLeft <= 0) break;
     ASSERT_LT(runs, 5000);
   }
-  EXPECT_GT(keyWaits, 1000);
-  // Every save file left behind still reads.
+}
+
+// A character well on its way, saved in slot 1 as the slot list would find it: the town and
+// its places open, purses, keys and materials full, points to spend, so that a random player
+// can reach the screens a new character earns only after hours of play. The strong one has
+// also left acts 1 to 3 behind.
+void prepareSave(bool strong) {
+  startRoadHero("Soaker", strong ? 99 : 32, strong ? 4000 : 200, strong ? 400 : 60);
+  blueSlimeDefeated = terminalDefeated = townUnlocked = ultUnlocked = 1;
+  guardianOwned = 1;
+  gold = 5000000;
+  silverKeys = 20;
+  diamonds = mithril = palladium = 5;
+  soulShards = 10;
+  scrapMetal = rawHide = woodSplints = ironOre = 50;
+  craftingTableBuilt = 1;
+  statPoints = 20;
+  passiveSkillPoints = 10;
+  masteryPoints = 5;
+  pamphlets = 3;
+  arenaRank = 3;
+  zone1Victories = zone2Victories = 5;
+  portal1KeystoneHeld = portal2KeystoneHeld = portal3KeystoneHeld = portal4KeystoneHeld = 2;
+  // The barkeep's story told: the player runs the tavern, and its stash stands open.
+  lyssaQuestState = 1;
+  strangerQuestState = 2;
+  if (strong) {
+    // Acts 1 to 3 behind it: the road goes on along act 4's paths.
+    doctorDefeated = reaperDefeated = mysticGuardianFought = fallenFought = fallenDefeated = 1;
+    adamDefeated = seekerDefeated = crusherDefeated = machinistDefeated = cynDefeated = 1;
+    keeperDefeated = adam2Defeated = penitentDefeated = tribunalDefeated = megalithDefeated = 1;
+    revenantDefeated = matronDefeated = 1;
+    act1Complete = act2Complete = act3Complete = 1;
+    zone3Victories = zone4Victories = 5;
+  }
+  ASSERT_TRUE(saveCharacterFile());
+  ASSERT_TRUE(saveMainFile());
+}
+
+void expectSavesRead() {
   loadMainFile();
   for (const auto& entry : fs::directory_iterator("Data")) {
     std::ifstream file(entry.path());
@@ -91,6 +237,65 @@ TEST_P(RandomKeys, PlayWithoutFault) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(11u, 23u, 37u));
+// Thousands of random keys over three seeds never crash, hang or leave an unreadable save,
+// and between them they show a screen of every family of the game.
+TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
+  struct Seed {
+    unsigned seed;
+    int prepared;  // 0: a first start with no save; 1, 2: a prepared character
+  };
+  std::vector<Seed> seeds = {{11u, 0}, {23u, 1}, {37u, 2}};
+  // KORVANE_SOAK_SEED=N plays the seeds N+1, N+2 and N+3 instead, to hunt with other keys.
+  if (const char* base = std::getenv("KORVANE_SOAK_SEED")) {
+    const auto first = static_cast<unsigned>(std::strtoul(base, nullptr, 10));
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+      seeds[i].seed = first + 1 + static_cast<unsigned>(i);
+  }
+  std::vector<int> total(familyNames().size() + 1, 0);
+  std::vector<std::string> labels;
+  std::vector<std::vector<int>> perSeed;
+  std::map<std::string, int> unknown;
+  std::map<std::string, std::string> unknownSample;
+  std::map<std::string, int> shapes;
+  for (const auto& [seed, prepared] : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SoakDir dir(seed);
+    fs::create_directory("Data");
+    fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
+    resetNewCharacter();
+    if (prepared > 0) prepareSave(prepared == 2);
+    SoakRun run(seed, 20000);
+    playSeed(run, seed);
+    EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
+    EXPECT_GT(run.screens, 1000);
+    expectSavesRead();
+    for (std::size_t i = 0; i < total.size(); ++i) total[i] += run.counts[i];
+    labels.push_back((prepared == 0   ? "new#"
+                      : prepared == 1 ? "mid#"
+                                      : "late#") +
+                     std::to_string(seed));
+    perSeed.push_back(run.counts);
+    for (const auto& [shape, times] : run.shapes) shapes[shape] += times;
+    for (const auto& [shape, times] : run.unknown) {
+      if (unknown[shape] == 0) unknownSample[shape] = run.unknownSample[shape];
+      unknown[shape] += times;
+    }
+  }
+  std::cout << formatFamilyCounts(labels, perSeed);
+  if (kUnknownFile) {
+    std::ofstream file(kUnknownFile);
+    for (const auto& [shape, times] : unknown) {
+      file << "=#=#=SOAK " << times << "x\n" << unknownSample[shape] << "\n";
+    }
+  }
+  if (kShapesFile) {
+    std::ofstream file(kShapesFile);
+    for (const auto& [shape, times] : shapes)
+      file << "=#=#=SOAK " << times << "x " << shape << "\n";
+  }
+  for (std::size_t i = 0; i < familyNames().size(); ++i) {
+    EXPECT_GT(total[i], 0) << "no screen of the family " << familyNames()[i];
+  }
+}
 
 }  // namespace
