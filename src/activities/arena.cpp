@@ -6,6 +6,7 @@
 #include "enemies/affixes.h"
 #include "enemies/current_enemy.h"
 #include "enemies/encounter_hints.h"
+#include "enemies/encounter_screen.h"
 #include "enemies/enemy_scaling.h"
 #include "pictures/picture_generator.h"
 #include "runtime/banners.h"
@@ -27,10 +28,6 @@ namespace {
 // Survival's gladiators hit harder and carry less HP, each by its own d4.
 constexpr std::array<double, 4> kSurvivalAttackFactor = {1.6, 2.0, 2.3, 2.6};
 constexpr std::array<double, 4> kSurvivalHpFactor = {2.0, 1.7, 1.4, 1.2};
-
-void printFrameRow() {
-  printFrameLine();
-}
 
 }  // namespace
 
@@ -60,23 +57,13 @@ void rollArenaGladiatorStats() {
 
 void showArenaOpponentIntro() {
   enemyName = randomText.pickHeroName();
-  runConsoleCommand("CLS");
-  printFrameRow();
-  out() << "  " << enemyAffix1 << enemyAffix2 << enemyAffix3 << enemyTitle << enemyName << " "
-        << encounterSightedLine << "\n";
-  printFrameRow();
-  pickRandomTextColor();
-  if (rollDie(4) == 1) {
-    pictureGenerator.drawWarriorPicture();
-  } else {
-    pictureGenerator.drawHumanFigure(0, 0, 0, 50);
-  }
-  setTextColor(15);
-  printFrameRow();
-  out() << "  HINT: " << affixDescription << "\n";
-  printFrameRow();
-  delay(250);
-  pauseForKey();
+  showEncounterScreen(encounterSightedLine, pickRandomTextColor, [] {
+    if (rollDie(4) == 1) {
+      pictureGenerator.drawWarriorPicture();
+    } else {
+      pictureGenerator.drawHumanFigure(0, 0, 0, 50);
+    }
+  });
 }
 
 void startArenaBattle() {
@@ -102,15 +89,15 @@ void startTrainingBattle() {
   runConsoleCommand("CLS");
   monsterKind = "Robot";
   enemyName = "Virtual Machine";
-  printFrameRow();
+  printFrameLine();
   out() << std::string(28, ' ') << ">> Virtual Machine <<\n";
-  printFrameRow();
+  printFrameLine();
   setTextColor(10);
   printBanner();
   setTextColor(15);
-  printFrameRow();
+  printFrameLine();
   printCentered("You are now in a simulation. Run when you're done training.");
-  printFrameRow();
+  printFrameLine();
   delay(250);
   pauseForKey();
   runConsoleCommand("CLS");

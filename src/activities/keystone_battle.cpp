@@ -7,6 +7,7 @@
 #include "combat/battle.h"
 #include "enemies/affixes.h"
 #include "enemies/current_enemy.h"
+#include "enemies/encounter_screen.h"
 #include "enemies/enemy_scaling.h"
 #include "enemies/monster_art.h"
 #include "runtime/delays.h"
@@ -51,19 +52,7 @@ void startKeystoneBattle() {
   setUpPortalGuardian();
   rollEnemyAffixes();
   enemyName = randomText.pickHeroName();
-  runConsoleCommand("CLS");
-  printFrameLine();
-  out() << "  " << enemyAffix1 << enemyAffix2 << enemyAffix3 << enemyTitle << enemyName << " "
-        << encounterSightedLine << "\n";
-  printFrameLine();
-  pickRandomTextColor();
-  drawRandomMonsterArt();
-  setTextColor(15);
-  printFrameLine();
-  out() << "  HINT: " << affixDescription << "\n";
-  printFrameLine();
-  delay(250);
-  pauseForKey();
+  showEncounterScreen(encounterSightedLine, pickRandomTextColor, drawRandomMonsterArt);
   runConsoleCommand("CLS");
   runBattle(BattleOpening::PlayerFirst);
 }

@@ -3,6 +3,7 @@
 #include "enemies/affixes.h"
 #include "enemies/current_enemy.h"
 #include "enemies/encounter_hints.h"
+#include "enemies/encounter_screen.h"
 #include "enemies/enemy_scaling.h"
 #include "pictures/picture_generator.h"
 #include "runtime/delays.h"
@@ -38,19 +39,8 @@ void rollRankedOpponentStats() {
 
 void showRankedOpponentIntro() {
   enemyName = rollDie(4) == 1 ? randomText.pickArenaHandle() : randomText.pickHeroName();
-  runConsoleCommand("CLS");
-  printFrameLine();
-  out() << "  " << enemyAffix1 << enemyAffix2 << enemyAffix3 << enemyTitle << enemyName << " "
-        << encounterSightedLine << "\n";
-  printFrameLine();
-  pickRandomTextColor();
-  pictureGenerator.drawHumanFigure(0, 0, 0, 50);
-  setTextColor(15);
-  printFrameLine();
-  out() << "  HINT: " << affixDescription << "\n";
-  printFrameLine();
-  delay(250);
-  pauseForKey();
+  showEncounterScreen(encounterSightedLine, pickRandomTextColor,
+                      [] { pictureGenerator.drawHumanFigure(0, 0, 0, 50); });
 }
 
 void setUpRankedMatch() {

@@ -22,11 +22,7 @@ namespace {
 
 constexpr int kWhite = 15;
 
-struct Piece {
-  const char* text;
-  int color = kWhite;
-};
-using Line = std::vector<Piece>;
+using Line = std::vector<ColoredPiece>;
 
 struct Lesson {
   int turn;
@@ -34,14 +30,6 @@ struct Lesson {
   std::vector<Line> cards;
   Line closing;
 };
-
-void printLine(const Line& line) {
-  for (const Piece& piece : line) {
-    setTextColor(piece.color);
-    out() << piece.text;
-  }
-  setTextColor(kWhite);
-}
 
 const Line kRepositionClosing{{"> You are prepared to use a REPOSITION ability."}};
 const Line kHealClosing{{"> You are prepared to use your HEAL ability."}};
@@ -115,7 +103,7 @@ void showCard(const Line& line, bool first) {
   out() << "\n";
   drawDianeFace();
   printFrameLine();
-  printLine(line);
+  printColoredPieces(line);
   out() << "\n";
   printFrameLine();
   out() << "\n\n\n\n";
@@ -134,7 +122,7 @@ void runLesson(const Lesson& lesson) {
   }
   runConsoleCommand("CLS");
   out() << "\n";
-  printLine(lesson.closing);
+  printColoredPieces(lesson.closing);
   out() << "\n\n";
 }
 

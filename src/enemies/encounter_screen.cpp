@@ -9,30 +9,19 @@
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
 
-namespace {
-
-constexpr const char* kFrameLine =
-    "+-----------------------------------------------------------------------------+";
-
-void printFrameRow() {
-  out() << kFrameLine << "\n";
-}
-
-}  // namespace
-
 void showEncounterScreen(const std::string& encounterLine, void (*setPictureColor)(),
                          void (*drawPicture)()) {
   runConsoleCommand("CLS");
-  printFrameRow();
+  printFrameLine();
   out() << "  " << enemyAffix1 << enemyAffix2 << enemyAffix3 << enemyTitle << enemyName << " "
         << encounterLine << "\n";
-  printFrameRow();
+  printFrameLine();
   setPictureColor();
   drawPicture();
   setTextColor(15);
-  printFrameRow();
+  printFrameLine();
   out() << "  HINT: " << affixDescription << "\n";
-  printFrameRow();
+  printFrameLine();
   delay(250);
   pauseForKey();
 }

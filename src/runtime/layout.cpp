@@ -43,3 +43,11 @@ void printGuardianPanel() {
   printBlankLines(8);
   drawGuardianPortrait();
 }
+
+void printColoredPieces(const std::vector<ColoredPiece>& line) {
+  for (const ColoredPiece& piece : line) {
+    setTextColor(piece.color);
+    out() << piece.text;
+  }
+  setTextColor(15);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The one frame line of the game: "+", 77 "-", "+".
 extern const char* const kFrameLine;
@@ -16,3 +17,11 @@ void printBlankPage();
 void setEncounterArtColor();
 // Eight empty lines, then the Guardian's crystal ball: 20 rows.
 void printGuardianPanel();
+
+// A run of text in one colour. A line of them is printed piece by piece, and the text colour
+// is white again after it (no newline).
+struct ColoredPiece {
+  std::string text;
+  int color = 15;
+};
+void printColoredPieces(const std::vector<ColoredPiece>& line);

@@ -5,14 +5,13 @@
 #include "activities/crafting_materials.h"
 #include "runtime/audio.h"
 #include "runtime/delays.h"
-#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/conversions.h"
 #include "state/settings.h"
 #include "state/town.h"
-#include "talk/townsfolk_portraits.h"
+#include "town/blacksmith.h"
 
 namespace {
 constexpr std::array<const char*, 10> kGiftLines = {
@@ -29,23 +28,10 @@ constexpr std::array<const char*, 10> kGiftLines = {
 };
 static_assert(kGiftLines.size() == 10, "one line for each face of the d10");
 
-void drawBlacksmithPage(const std::string& line) {
-  runConsoleCommand("CLS");
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  out() << "\n";
-  drawBlacksmithPortrait();
-  printFrameLine();
-  setTextColor(15);
-  out() << line << "\n";
-  printFrameLine();
-  printBlankLines(4);
-  printFrameLine();
-}
 }  // namespace
 
 void showBlacksmithPage(const std::string& line) {
+  runConsoleCommand("CLS");
   drawBlacksmithPage(line);
   pauseForKey();
 }

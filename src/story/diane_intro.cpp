@@ -16,12 +16,7 @@
 
 namespace {
 
-struct Piece {
-  std::string text;
-  int color = 15;
-};
-
-void showDianePage(const std::vector<Piece>& line, bool first) {
+void showDianePage(const std::vector<ColoredPiece>& line, bool first) {
   runConsoleCommand("CLS");
   printFrameLine();
   const std::string name = first ? "??????????" : "Diane";
@@ -32,11 +27,7 @@ void showDianePage(const std::vector<Piece>& line, bool first) {
   out() << "\n";
   drawDianeFace();
   printFrameLine();
-  for (const Piece& piece : line) {
-    setTextColor(piece.color);
-    out() << piece.text;
-  }
-  setTextColor(15);
+  printColoredPieces(line);
   out() << "\n";
   printFrameLine();
   out() << "\n\n\n\n";

@@ -63,21 +63,12 @@ void showOrbFound() {
 }
 
 // One Guardian page: its panel, then the line, printed in pieces of their own colours.
-struct Piece {
-  const char* text;
-  int color;
-};
-
-void showGuardianPage(std::initializer_list<Piece> line, int waitMs) {
+void showGuardianPage(const std::vector<ColoredPiece>& line, int waitMs) {
   runConsoleCommand("CLS");
   printFrameLine();
   printGuardianPanel();
   printFrameLine();
-  for (const Piece& piece : line) {
-    setTextColor(piece.color);
-    out() << piece.text;
-  }
-  setTextColor(15);
+  printColoredPieces(line);
   out() << "\n";
   printFrameLine();
   if (waitMs > 0) delay(waitMs);

@@ -179,9 +179,8 @@ double imbueBonus() {
   return truncated(weaponDamage * 0.1 + 5);
 }
 
-void drawImbueDialog() {
-  const int priceColor = gold >= imbueCost ? 11 : 12;
-  runConsoleCommand("CLS");
+// His name and face between frames, the text colour left white for what he says.
+void drawBlacksmithHead() {
   printFrameLine();
   printCentered("Blacksmith");
   printFrameLine();
@@ -189,6 +188,12 @@ void drawImbueDialog() {
   drawBlacksmithPortrait();
   setTextColor(15);
   printFrameLine();
+}
+
+void drawImbueDialog() {
+  const int priceColor = gold >= imbueCost ? 11 : 12;
+  runConsoleCommand("CLS");
+  drawBlacksmithHead();
   out() << "> Imbuing your weapon will cost ";
   setTextColor(priceColor);
   out() << toInt32(imbueCost);
@@ -215,13 +220,7 @@ void imbueWeapon() {
   gold -= imbueCost;
   runConsoleCommand("CLS");
   effectChannel.playEffect("GISave", soundEffectsOff);
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  out() << "\n";
-  drawBlacksmithPortrait();
-  setTextColor(15);
-  printFrameLine();
+  drawBlacksmithHead();
   out() << "> Your weapon's good to go! (";
   setTextColor(10);
   out() << before;
@@ -354,13 +353,7 @@ void showBlacksmith() {
 }
 
 void drawBlacksmithPage(const std::string& line) {
-  printFrameLine();
-  printCentered("Blacksmith");
-  printFrameLine();
-  out() << "\n";
-  drawBlacksmithPortrait();
-  setTextColor(15);
-  printFrameLine();
+  drawBlacksmithHead();
   out() << line << "\n";
   printFrameLine();
   printBlankLines(4);

@@ -57,14 +57,7 @@ TEST(Act1BossesRoad, EveryBossOfTheActFallsInTurnAndAct2Opens) {
   fs::create_directory("Data");
   setAudioMode(AudioMode::Silent);
   prepareSave();
-  const std::string path = *currentCharacterFilePath();
-  // Forget the hero, then read it back from the prepared file.
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  std::ifstream file(path);
-  ASSERT_TRUE(loadCharacterFile(file));
+  ASSERT_TRUE(reloadRoadHero());
   godMode = 1;
   ASSERT_EQ(zone1Victories, 5);
 

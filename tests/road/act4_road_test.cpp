@@ -109,14 +109,7 @@ struct Road {
 
 Road playTheLastAct(const std::string& fate) {
   prepareSave();
-  const std::string path = *currentCharacterFilePath();
-  // Forget the hero, then read it back from the prepared file.
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  std::ifstream file(path);
-  EXPECT_TRUE(loadCharacterFile(file));
+  EXPECT_TRUE(reloadRoadHero());
   godMode = 1;
 
   auto owned = std::make_unique<PathPilot>(fate);
@@ -130,15 +123,7 @@ Road playTheLastAct(const std::string& fate) {
 
 // Reads both save files back into a fresh state.
 void reloadFromDisk() {
-  const std::string path = *currentCharacterFilePath();
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  difficultyTier = -1;
-  lifetimeExp = -1;
-  std::ifstream file(path);
-  ASSERT_TRUE(loadCharacterFile(file));
+  ASSERT_TRUE(reloadRoadHero());
   loadMainFile();
 }
 

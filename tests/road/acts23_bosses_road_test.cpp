@@ -57,13 +57,7 @@ void prepareSave(bool act3) {
 
 // Reads the prepared hero back from its file, as the slot list would.
 void loadPreparedSave() {
-  const std::string path = *currentCharacterFilePath();
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  std::ifstream file(path);
-  ASSERT_TRUE(loadCharacterFile(file));
+  ASSERT_TRUE(reloadRoadHero());
   godMode = 1;
 }
 

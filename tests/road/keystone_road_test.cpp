@@ -73,13 +73,7 @@ TEST(KeystoneRoad, APortalOpenedFromTheColosseumIsClearedToItsChest) {
   fs::create_directory("Data");
   setAudioMode(AudioMode::Silent);
   prepareSave();
-  const std::string path = *currentCharacterFilePath();
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  std::ifstream file(path);
-  ASSERT_TRUE(loadCharacterFile(file));
+  ASSERT_TRUE(reloadRoadHero());
   godMode = 1;
   enemyStatFactor = 0.01;  // guardians that fall to a few blows, whatever their affixes
 

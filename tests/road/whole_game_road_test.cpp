@@ -9,6 +9,8 @@
 
 #include "combat/player_battle_state.h"
 #include "road/gate_keys.h"
+#include "road/road_hero.h"
+#include "road/story_banners.h"
 #include "runtime/audio.h"
 #include "runtime/jumps.h"
 #include "runtime/program.h"
@@ -66,18 +68,10 @@ class WholeGamePilot : public ScreenPilot {
   }
 
   std::string answer(const std::string& screen) override {
-    for (const char* marker : {">> The Terminal <<",      ">> The Doctor <<",
-                               ">> The Reaper <<",        ">> Mystic Guardian <<",
-                               ">> The Fallen <<",        ">> A.D.A.M. <<",
-                               ">> The Seeker <<",        ">> The Crusher <<",
-                               ">> The Machinist <<",     ">> C.Y.N. <<",
-                               ">> The Keeper <<",        ">> A.D.A.M. 2.0 <<",
-                               ">> The Penitent <<",      ">> The Tribunal <<",
-                               ">> The Megalith <<",      ">> The Revenant <<",
-                               ">> The Matron <<",        ">> Legion Warrior <<",
-                               ">> Infernal Guardian <<", "(ACT 4 COMPLETE)"}) {
-      if (has(screen, marker)) note(marker);
+    for (const char* banner : kStoryBossBanners) {
+      if (has(screen, banner)) note(banner);
     }
+    if (has(screen, "(ACT 4 COMPLETE)")) note("(ACT 4 COMPLETE)");
     if (has(screen, "Choose Your Fate")) {
       choseFate = true;
       note("Choose Your Fate");
@@ -168,15 +162,7 @@ void skipGrinding() {
 
 // Forgets the hero, then reads both save files back as the start-up and slot list would.
 void reloadFromDisk() {
-  const std::string path = *currentCharacterFilePath();
-  resetNewCharacter();
-  className = "Barbarian";
-  currentSlot = 1;
-  characterInPlay = 1;
-  difficultyTier = -1;
-  lifetimeExp = -1;
-  std::ifstream file(path);
-  ASSERT_TRUE(loadCharacterFile(file));
+  ASSERT_TRUE(reloadRoadHero());
   loadMainFile();
 }
 
@@ -229,14 +215,8 @@ TEST(WholeGameRoad, FourActsEveryTownPlaceAndTheFateChoice) {
 
   // Every story boss in the order the acts set them, then the act's end, its Guardian and
   // the choice.
-  const std::vector<std::string> want = {
-      ">> The Terminal <<",    ">> The Doctor <<",        ">> The Reaper <<",
-      ">> Mystic Guardian <<", ">> The Fallen <<",        ">> A.D.A.M. <<",
-      ">> The Seeker <<",      ">> The Crusher <<",       ">> The Machinist <<",
-      ">> C.Y.N. <<",          ">> The Keeper <<",        ">> A.D.A.M. 2.0 <<",
-      ">> The Penitent <<",    ">> The Tribunal <<",      ">> The Megalith <<",
-      ">> The Revenant <<",    ">> The Matron <<",        ">> Legion Warrior <<",
-      "(ACT 4 COMPLETE)",      ">> Infernal Guardian <<", "Choose Your Fate"};
+  std::vector<std::string> want(kStoryBossBanners.begin(), kStoryBossBanners.end() - 1);
+  want.insert(want.end(), {"(ACT 4 COMPLETE)", kStoryBossBanners.back(), "Choose Your Fate"});
   std::size_t at = 0;
   for (const std::string& marker : seen) {
     if (at < want.size() && marker == want[at]) ++at;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,37 +35,6 @@ namespace fs = std::filesystem;
 // screen no family claims, KORVANE_SOAK_SHAPES=FILE the kinds of screen each family counted.
 const char* const kUnknownFile = std::getenv("KORVANE_SOAK_UNKNOWN");
 const char* const kShapesFile = std::getenv("KORVANE_SOAK_SHAPES");
-
-// A working folder for one seed, in memory where the system has such a folder: every save
-// the game makes is flushed to the disk, and thousands of them would cost more than the play.
-class SoakDir {
- public:
-  explicit SoakDir(unsigned seed) : previous_(fs::current_path()) {
-    std::error_code error;
-    const fs::path base =
-        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    path_ = base / ("korvane-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    fs::remove_all(path_, error);
-    if (!fs::create_directories(path_, error)) {
-      path_ = fs::temp_directory_path() /
-              ("korvane-soak-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-      fs::remove_all(path_, error);
-      fs::create_directories(path_);
-    }
-    fs::current_path(path_);
-  }
-  ~SoakDir() {
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  SoakDir(const SoakDir&) = delete;
-  SoakDir& operator=(const SoakDir&) = delete;
-
- private:
-  fs::path previous_;
-  fs::path path_;
-};
 
 // What one seed's player shares across the program's restarts.
 struct SoakRun {
@@ -259,7 +227,7 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
   std::map<std::string, int> shapes;
   for (const auto& [seed, prepared] : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    SoakDir dir(seed);
+    TempDir dir(/*inMemory=*/true);
     fs::create_directory("Data");
     fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
     resetNewCharacter();

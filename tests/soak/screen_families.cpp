@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "enemies/current_enemy.h"
+#include "road/story_banners.h"
 #include "state/battle_state.h"
 
 namespace {
@@ -52,6 +53,8 @@ const std::vector<ScreenFamily>& screenFamilies() {
   const std::vector<const char*> battleSigns = {
       "(Starter---)", "(--Linker--)",       "(--Finisher)",  "Would you like to resume the game?",
       "  HINT: ",     "ABILITY HAS FAILED", ":: [4] Heal ::"};
+  std::vector<const char*> bossSigns(kStoryBossBanners.begin(), kStoryBossBanners.end());
+  bossSigns.push_back("BOSS ENCOUNTER");
   static const std::vector<std::string> talk = talkNames();
   static const std::string manualTitle = centred("Game Manual");
   static const std::string inventoryTitle = "\n" + std::string(36, ' ') + "Inventory\n";
@@ -206,18 +209,7 @@ const std::vector<ScreenFamily>& screenFamilies() {
        [] { return enemyName == "Virtual Machine"; }},
       {"ranked", battleSigns, battleKeys, [] { return rankedMatch == 1; }},
       {"keystone portals", battleSigns, battleKeys, [] { return inKeystonePortals == 1; }},
-      {"boss intro/fight",
-       {">> The Terminal <<",      ">> The Doctor <<",
-        ">> The Reaper <<",        ">> Mystic Guardian <<",
-        ">> The Fallen <<",        ">> A.D.A.M. <<",
-        ">> The Seeker <<",        ">> The Crusher <<",
-        ">> The Machinist <<",     ">> C.Y.N. <<",
-        ">> The Keeper <<",        ">> A.D.A.M. 2.0 <<",
-        ">> The Penitent <<",      ">> The Tribunal <<",
-        ">> The Megalith <<",      ">> The Revenant <<",
-        ">> The Matron <<",        ">> Legion Warrior <<",
-        ">> Infernal Guardian <<", "BOSS ENCOUNTER"},
-       battleKeys},
+      {"boss intro/fight", bossSigns, battleKeys},
       {"boss intro/fight", battleSigns, battleKeys, isBoss},
       {"zone battle", battleSigns, battleKeys},
       {"zone battle", {">> "}, battleKeys},

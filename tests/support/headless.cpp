@@ -13,11 +13,21 @@
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+TempDir::TempDir(bool inMemory) {
   static std::atomic<int> counter{0};
   previous_ = fs::current_path();
-  path_ = fs::temp_directory_path() /
-          ("korvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  const std::string name =
+      "korvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  std::error_code error;
+  if (inMemory && fs::is_directory("/dev/shm", error)) {
+    path_ = fs::path("/dev/shm") / name;
+    fs::remove_all(path_, error);
+    if (fs::create_directories(path_, error)) {
+      fs::current_path(path_);
+      return;
+    }
+  }
+  path_ = fs::temp_directory_path() / name;
   fs::remove_all(path_);
   fs::create_directories(path_);
   fs::current_path(path_);

@@ -8,10 +8,11 @@
 
 #include "runtime/headless_device.h"
 
-// A fresh temporary working folder for the life of the object.
+// A fresh temporary working folder for the life of the object. In memory (under /dev/shm,
+// where the system has it) for runs that save thousands of times: every save is flushed.
 class TempDir {
  public:
-  TempDir();
+  explicit TempDir(bool inMemory = false);
   ~TempDir();
   const std::filesystem::path& path() const { return path_; }
 
