@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pictures/raw_hide.h"
 #include "runtime/delays.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
@@ -126,28 +127,6 @@ void showFrame(const std::array<std::string, kFrameRows>& rows, int waitMs) {
   delay(waitMs);
 }
 
-// The hide's outline; each row starts at its own column.
-struct HideRow {
-  int firstColumn;
-  std::string_view text;
-};
-
-constexpr HideRow kHideRows[] = {
-    {52, R"hide(_.--.)hide"},
-    {42, R"hide(_.-'"""""'     `.)hide"},
-    {29, R"hide(_.--""'''"""'    ,    '   .  ;'.)hide"},
-    {21, R"hide(_.-''""`    .    '   *    ,    .  '   ' \)hide"},
-    {18, R"hide(,-'   ,    '    +    .   '   ;    '   .   ,|)hide"},
-    {17, R"hide((    '   .    ;    '   0   .    *   '   .  '))hide"},
-    {18, R"hide(\   .   =    '   ,    .   '    +   .   '  , })hide"},
-    {19, R"hide()   ,   '   .   *   '    ;   .   ,   '  .__/)hide"},
-    {19, R"hide(:  '   .   -   '   .  ,  ___...---'''''-')hide"},
-    {20, R"hide(\   ,   '   .   .  __..-')hide"},
-    {21, R"hide(\  '  .   ___..-')hide"},
-    {22, R"hide(`-..__.-')hide"},
-};
-static_assert(std::size(kHideRows) == 12);
-
 constexpr int kBlankLineWidth = 79;
 
 }  // namespace
@@ -168,8 +147,7 @@ void drawCreditsHide() {
   const std::string blankLine(kBlankLineWidth, ' ');
   out() << blankLine << "\n";
   out() << blankLine << "\n";
-  for (const HideRow& row : kHideRows)
-    out() << std::string(row.firstColumn, ' ') << row.text << "\n";
+  printRawHideRows();
   out() << blankLine << "\n";
   setTextColor(15);
 }

@@ -1,5 +1,7 @@
 #include "loot/material_pictures.h"
 
+#include "pictures/raw_hide.h"
+#include "runtime/layout.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 
@@ -68,28 +70,6 @@ constexpr const char* kWoodSplint[20] = {
     "       |  |    |  |    |  |    |  |    |  |",
     "       |  |    |  |    |  |    |  |    |  |",
     "       |__|    |__|    |__|    |__|    |__|",
-    "",
-    "",
-};
-constexpr const char* kRawHide[20] = {
-    "",
-    "",
-    "",
-    "",
-    "         _.-~~-._              _.-~~-._",
-    "       .'        '-.______.-'        '.",
-    "      /                                \\",
-    "      |     .-.                .-.     |",
-    "       \\   (   )              (   )   /",
-    "        |   '-'                '-'   |",
-    "        |                            |",
-    "        |                            |",
-    "       /                              \\",
-    "      |      ___              ___      |",
-    "       \\    /   \\            /   \\    /",
-    "        '--'     '-.______.-'     '--'",
-    "",
-    "",
     "",
     "",
 };
@@ -203,8 +183,13 @@ void drawWoodSplintArt() {
   drawInColor(kWoodSplint, 7);
 }
 
+// The same twelve rows as the credits' hide, placed in the middle of the panel's 20.
 void drawRawHideArt() {
-  drawInColor(kRawHide, 7);
+  setTextColor(7);
+  printBlankLines(4);
+  printRawHideRows();
+  printBlankLines(4);
+  setTextColor(15);
 }
 
 void drawScrapMetalArt() {

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Drawing rows 4 to 18 of the closed box, from column 26.
+// Drawing rows 4 to 18 of the closed box, from column 26 (counted from 0): ink in 26 to 54.
 // clang-format off
 constexpr const char* kClosedBox[] = {
     "          __       __",
@@ -35,24 +35,25 @@ constexpr const char* kClosedBox[] = {
 };
 static_assert(std::size(kClosedBox) == 15);
 
-// Drawing rows 4 to 13 of the open box, from column 22; rows 14 to 18 are the closed box's.
+// Drawing rows 4 to 13 of the open box, from column 22: the lid raised above the box,
+// wider than the box so that it spans columns 22 to 58; rows 14 to 18 are the closed box's.
 constexpr const char* kOpenBoxTop[] = {
-    "   ______________________________",
-    "  /_____________/   \\______________\\",
-    " |______________|   |_______________|",
-    "      .      *    \\ | /    *      .",
-    "   *      .     -- (*) --     .     *",
-    "        *    .    / | \\    .    *",
-    "     ____________________________",
-    "    |\\__________________________/|",
-    "     | * .    *    . *    .  * |",
+    " ___________________________________",
+    "/________________| |________________\\",
+    "|________________|_|________________|",
+    "     .     *    \\ | /    *     .",
+    "   *     .    -- (*) --    .     *",
+    "        *    .  / | \\  .    *",
+    "    _____________________________",
+    "    |\\_________________________/|",
+    "     | *  .   *  | |  *   .  * |",
     "     |           | |           |",
 };
 // clang-format on
 static_assert(std::size(kOpenBoxTop) == 10);
 
-constexpr int kClosedColumn = 25;  // blanks before the closed box
-constexpr int kOpenColumn = 21;    // blanks before the open box
+constexpr int kClosedColumn = 26;  // blanks before the closed box
+constexpr int kOpenColumn = 22;    // blanks before the open box
 
 void printRow(int blanks, const char* row) {
   out() << std::string(static_cast<std::size_t>(blanks), ' ') << row << "\n";

@@ -1,7 +1,5 @@
 #include "town/zone_keys.h"
 
-#include <string>
-
 #include "activities/portal_opening.h"
 #include "bosses/act1_bosses.h"
 #include "bosses/act2_bosses.h"
@@ -25,7 +23,6 @@
 #include "runtime/terminal.h"
 #include "state/abilities.h"
 #include "state/character_file.h"
-#include "state/conversions.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
 #include "state/settings.h"
@@ -77,16 +74,9 @@ struct FinalKey {
   Battle boss;
 };
 
-// A closed way says what opens it: the wins still missing behind the key before.
-void showClosedWay(int key, int needed, double won) {
-  const std::string need = std::to_string(needed);
-  showNotice("Key [" + std::to_string(key) + "] stays closed: win " + need +
-             " battles behind key [" + std::to_string(key - 1) + "] first. (" +
-             std::to_string(toInt32(won)) + " of " + need + " won)");
-}
-
-void runActKey(int number, const ActKey& key) {
-  if (key.unlockedBy && *key.unlockedBy < 5) return showClosedWay(number, 5, *key.unlockedBy);
+void runActKey(const ActKey& key) {
+  // A closed key does nothing, as in act 1.
+  if (key.unlockedBy && *key.unlockedBy < 5) return;
   if (*key.bossDefeated == 0) {
     playHeavyFootstepsTransition();
     playStoryText(key.storyFile);
@@ -102,7 +92,7 @@ void runActKey(int number, const ActKey& key) {
 
 void runFinalKey(const FinalKey& key) {
   if (*key.bossDefeated != 0) return;
-  if (*key.unlockedBy < 10) return showClosedWay(6, 10, *key.unlockedBy);
+  if (*key.unlockedBy < 10) return;
   playHeavyFootstepsTransition();
   playStoryText(key.storyFile);
   key.music();
@@ -121,7 +111,7 @@ void runAct2Key(int key) {
        startMachinistBattle, startZone10Battle, false},
       {&zone10Victories, &cynDefeated, "Terminal/Text/Act2/cynpre.dat", startCynBattle,
        startZone11Battle, true}};
-  if (key <= 5) return runActKey(key, keys[key - 1]);
+  if (key <= 5) return runActKey(keys[key - 1]);
   runFinalKey({&zone11Victories, &keeperDefeated, "Terminal/Text/Act2/keeperpre.dat",
                playActBossMusic, startKeeperBattle});
 }
@@ -138,7 +128,7 @@ void runAct3Key(int key) {
        startMegalithBattle, startZone16Battle, false},
       {&zone16Victories, &revenantDefeated, "Terminal/Text/Act3/revenantpre.dat",
        startRevenantBattle, startZone17Battle, true}};
-  if (key <= 5) return runActKey(key, keys[key - 1]);
+  if (key <= 5) return runActKey(keys[key - 1]);
   runFinalKey({&zone17Victories, &matronDefeated, "Terminal/Text/Act3/matronpre.dat",
                playFinalBossIntroMusic, startMatronBattle});
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bosses/boss_meters.h"
 #include "bosses/boss_picture_rows.h"
@@ -15,6 +17,8 @@
 namespace {
 
 enum class Top { None, Empty, Blank };
+
+constexpr const char* kAlnum = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 struct Shape {
   const char* name;
@@ -92,6 +96,45 @@ TEST(BossPictureRows, EveryPictureHasItsRowsColumnsAndBlankTop) {
 
 TEST(BossPictureRows, TheReaperTopPartIsOneColumnNarrower) {
   EXPECT_EQ(drawnColumns(kReaperPicture, 0, kBossPictureTopRows), std::make_pair(18, 58));
+}
+
+// A word: letters and digits (joined by hyphens) with two different letters, or a letter
+// and a digit. A run of one letter ("OO", "vvvv") is drawing, not a word.
+std::vector<std::string> wordsIn(const BossPictureRows& rows) {
+  std::vector<std::string> words;
+  for (const std::string row : rows) {
+    std::size_t at = 0;
+    while ((at = row.find_first_of(kAlnum, at)) != std::string::npos) {
+      std::size_t end = row.find_first_not_of(std::string(kAlnum) + "-", at);
+      if (end == std::string::npos) end = row.size();
+      while (row[end - 1] == '-') --end;
+      const std::string token = row.substr(at, end - at);
+      at = end;
+      std::string letters;
+      bool digit = false;
+      for (const char c : token) {
+        if (std::isalpha(static_cast<unsigned char>(c)) && letters.find(c) == std::string::npos) {
+          letters += c;
+        }
+        digit = digit || std::isdigit(static_cast<unsigned char>(c));
+      }
+      if (letters.size() >= 2 || (letters.size() == 1 && digit)) words.push_back(token);
+    }
+  }
+  return words;
+}
+
+// Only the two robots carry a word: their chest labels. The Keeper's picture also stands
+// under the last act's Guardian, so it names no one.
+TEST(BossPictureRows, PicturesHoldNoWordsButTheRobotsLabels) {
+  for (const Shape& shape : kShapes) {
+    if (shape.rows == &kSlimePicture) continue;  // shaded with letters, not a line drawing
+    SCOPED_TRACE(shape.name);
+    std::vector<std::string> allowed;
+    if (shape.rows == &kSeekerPicture) allowed = {"H-001"};
+    if (shape.rows == &kCrusherPicture) allowed = {"H-002"};
+    EXPECT_EQ(wordsIn(*shape.rows), allowed);
+  }
 }
 
 TEST(BossPictureRows, TheSlimeIsShadedWithLettersDigitsAndMarks) {

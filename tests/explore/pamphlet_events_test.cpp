@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "explore/events/good_news_pamphlet.h"
@@ -116,12 +119,20 @@ TEST_F(PamphletTest, GoodNewsMovesTheStandingWithinItsLimits) {
   }
 }
 
-TEST(PamphletFiles, EveryGoodNewsTextIsThere) {
+// The answer moves the standing toward The Brotherhood, so every text must be its own
+// preaching: each names it, and no two are the same.
+TEST(PamphletFiles, EveryGoodNewsTextPreachesForTheBrotherhood) {
+  std::set<std::string> texts;
   for (int n = 1; n <= 23; ++n) {
     const std::filesystem::path path =
         std::filesystem::path(KORVANE_SOURCE_DIR) / "assets" / goodNewsPamphletPath(n);
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("The Brotherhood"), std::string::npos) << path;
+    texts.insert(text);
   }
+  EXPECT_EQ(texts.size(), 23u);
   EXPECT_EQ(goodNewsPamphletPath(7), "Terminal/Text/Etc/b7.dat");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "front/studio_splash.h"
 #include "items/equip_screens.h"
 #include "items/item_test_support.h"
 #include "loot/armour_reveal.h"
@@ -14,6 +15,8 @@
 #include "loot/gold_crate.h"
 #include "loot/material_pictures.h"
 #include "loot/merchant_pictures.h"
+#include "loot/soul_shards.h"
+#include "loot/stash_gifts.h"
 #include "loot/weapon_reveal.h"
 #include "pictures/picture_generator.h"
 #include "runtime/terminal.h"
@@ -230,12 +233,26 @@ TEST_F(Pictures, PicturesSpanTheirStatedColumns) {
       {"open chest", printedBy(drawOpenChestArt), 19, 57},
       {"closed gold crate", crateRows(0), 26, 54},
       {"opened gold crate", crateRows(1), 26, 60},
+      {"soul shard", printedBy(drawSoulShardArt), 16, 67},
+      {"closed gift box", printedBy(drawClosedGiftBox), 26, 54},
+      {"open gift box", printedBy(drawOpenGiftBox), 22, 58},
+      {"raw hide", printedBy(drawRawHideArt), 17, 62},
+      {"credits hide", printedBy(drawCreditsHide), 17, 62},
   };
   for (const auto& p : pictures) {
     const Extent e = extentOf(p.rows);
     EXPECT_EQ(e.left, p.left) << p.name;
     EXPECT_EQ(e.right, p.right) << p.name;
   }
+}
+
+TEST_F(Pictures, TheRawHideIsTheCreditsHide) {
+  const auto item = printedBy(drawRawHideArt);
+  const auto credits = printedBy(drawCreditsHide);
+  ASSERT_EQ(item.size(), 20u);
+  ASSERT_EQ(credits.size(), 15u);
+  EXPECT_EQ(std::vector<std::string>(item.begin() + 4, item.begin() + 16),
+            std::vector<std::string>(credits.begin() + 2, credits.begin() + 14));
 }
 
 TEST_F(Pictures, ArtifactStagesShareTheirRows) {

@@ -8,6 +8,7 @@
 #include "picture_test_support.h"
 #include "pictures/face_presets.h"
 #include "pictures/picture_generator.h"
+#include "pictures/placeholder_frames.h"
 #include "talk/guardian_portrait.h"
 
 namespace {
@@ -141,6 +142,14 @@ TEST_F(PictureContentTest, SceneryCharmsShieldsPresetsAndFramesFit) {
   for (void (*preset)() : {drawRandomFaceA, drawRandomFaceB, drawDianeFace, drawStrangerFace}) {
     drawAndCheck(preset, 12, "preset");
   }
+  const std::pair<void (*)(), int> frames[] = {
+      {drawPlaceholder7Lines, 7},         {drawPlaceholder9Lines, 9},
+      {drawPlaceholder10LinesNarrow, 10}, {drawPlaceholder10LinesWide, 10},
+      {drawPlaceholder12Lines, 12},       {drawPlaceholder13Lines, 13},
+      {drawPlaceholder14Lines, 14},       {drawPlaceholder15Lines, 15},
+      {drawPlaceholder18Lines, 18},       {drawPlaceholder20Lines, 20},
+      {drawPlaceholder22Lines, 22}};
+  for (const auto& [frame, rows] : frames) drawAndCheck(frame, rows, "frame");
 }
 
 }  // namespace

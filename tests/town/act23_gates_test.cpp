@@ -68,35 +68,25 @@ struct Closed {
   int key;
   double* wins;
   double count;
-  const char* notice;
 };
 
-TEST_F(Act23GateTest, AClosedKeySaysWhatOpensIt) {
+// As in act 1, a key that is not open yet does nothing: no screen, no sound, no fight.
+TEST_F(Act23GateTest, AClosedKeyStaysSilent) {
   const Closed cases[] = {
-      {false, 2, &zone7Victories, 4,
-       "Key [2] stays closed: win 5 battles behind key [1] first. (4 of 5 won)"},
-      {false, 5, &zone10Victories, 0,
-       "Key [5] stays closed: win 5 battles behind key [4] first. (0 of 5 won)"},
-      {false, 6, &zone11Victories, 9,
-       "Key [6] stays closed: win 10 battles behind key [5] first. (9 of 10 won)"},
-      {true, 2, &zone13Victories, 4,
-       "Key [2] stays closed: win 5 battles behind key [1] first. (4 of 5 won)"},
-      {true, 4, &zone15Victories, 3,
-       "Key [4] stays closed: win 5 battles behind key [3] first. (3 of 5 won)"},
-      {true, 6, &zone17Victories, 9,
-       "Key [6] stays closed: win 10 battles behind key [5] first. (9 of 10 won)"},
+      {false, 2, &zone7Victories, 4},  {false, 5, &zone10Victories, 0},
+      {false, 6, &zone11Victories, 9}, {true, 2, &zone13Victories, 4},
+      {true, 4, &zone15Victories, 3},  {true, 6, &zone17Victories, 9},
   };
   for (const Closed& c : cases) {
-    SCOPED_TRACE(c.notice);
+    SCOPED_TRACE((c.act3 ? "act 3 key " : "act 2 key ") + std::to_string(c.key));
     act2Complete = c.act3 ? 1 : 0;
     *c.wins = c.count;
     const std::size_t before = device->keptScreens().size();
-    EXPECT_FALSE(press(c.key, "k"));  // the notice waits for its key, then the hub
-    EXPECT_EQ(device->keptScreens().size() - before, 1u);
-    EXPECT_EQ(screensShowing(c.notice, before), 1);
+    EXPECT_FALSE(press(c.key, "k"));  // back to the hub's loop without waiting for a key
+    EXPECT_EQ(device->keptScreens().size(), before);
+    EXPECT_TRUE(audioLog().empty());
     EXPECT_EQ(fightId, 0);
     EXPECT_TRUE(storyTextPath.empty());
-    EXPECT_EQ(screensShowing("not ready"), 0);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,22 +214,25 @@ namespace {
 TEST_F(StashTest, TheGiftBoxPicturesKeepToTheirColumns) {
   struct Picture {
     void (*draw)();
-    std::size_t first, last;  // the columns the drawing may use, from 1
+    std::size_t first, last;  // the first and last drawn columns, counted from 0
   };
   const Picture pictures[] = {{drawClosedGiftBox, 26, 54}, {drawOpenGiftBox, 22, 58}};
   std::vector<std::string> lower[2];
   for (int p = 0; p < 2; ++p) {
     runConsoleCommand("CLS");
     pictures[p].draw();
+    std::size_t first = 80, last = 0;
     for (int y = 0; y < 20; ++y) {
       const std::string text = row(y);
       const bool drawing = y >= 3 && y <= 17;
       EXPECT_EQ(text.empty(), !drawing) << p << " row " << y + 1;
       if (!drawing) continue;
-      EXPECT_GE(text.find_first_not_of(' ') + 1, pictures[p].first) << p << " row " << y + 1;
-      EXPECT_LE(text.size(), pictures[p].last) << p << " row " << y + 1;
+      first = std::min(first, text.find_first_not_of(' '));
+      last = std::max(last, text.size() - 1);
       if (y >= 13) lower[p].push_back(text);
     }
+    EXPECT_EQ(first, pictures[p].first) << p;
+    EXPECT_EQ(last, pictures[p].last) << p;
   }
   EXPECT_EQ(lower[0], lower[1]) << "the open box stands on the closed one's lower rows";
 }
