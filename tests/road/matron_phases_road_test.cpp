@@ -127,6 +127,7 @@ TEST(MatronRoad, HerThreePhaseScreensComeInTurnAndLeaveTheirMarks) {
     EXPECT_NE(rows[1].find(">> The Matron <<"), std::string::npos);
     for (int r = 0; r < 18; ++r) EXPECT_EQ(rows[3 + r], trimmed((*phase.picture)[r])) << r;
     EXPECT_EQ(rows[22], phase.taunt);
+    EXPECT_NE(moments[i - 1].screen.find("!!!!!!"), std::string::npos) << "the alert first";
     // A key wait takes a moment of its own; the 500 ms delay is what counts.
     EXPECT_GE(moments[i].ms - moments[i - 1].ms, phase.heldMs);
     EXPECT_LT(moments[i].ms - moments[i - 1].ms, phase.heldMs + 100);
