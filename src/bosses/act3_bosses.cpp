@@ -8,6 +8,7 @@
 #include "bosses/boss_defeat_lines.h"
 #include "bosses/boss_pictures.h"
 #include "bosses/later_boss_rows.h"
+#include "bosses/matron_pictures.h"
 #include "bosses/story_boss_setup.h"
 #include "combat/battle.h"
 #include "enemies/current_enemy.h"
@@ -124,34 +125,8 @@ const StoryBossRow kRevenant =
     laterBossRow({"The Revenant", "Titan", 1717, 3005, 500000, 600, 10000, 15000, 4, 200, true,
                   drawRevenantIntroPortrait, kRevenantTaunts});
 
-// clang-format off
-// The Matron with her wings spread wide, horned and crowned, her gown falling to the floor.
-const std::array<const char*, 18> kMatronIntroRows = {{
-    "__                              _             _                              __",
-    "\\ '--.__                       ( \\           / )                       __.--' /",
-    " \\     '--.__                   \\ \\/\\/\\^/\\/\\/ /                   __.--'     / ",
-    "  \\  .       '--.__              \\/ .-----. \\/              __.--'       .  /  ",
-    "   | |\\            '--._          | \\o   o/ |          _.--'            /| |   ",
-    "   | | \\    .           '-.       |    ^    |       .-'           .    / | |   ",
-    "   | |  \\   |\\             \\      '.  \\_/  .'      /             /|   /  | |   ",
-    "    \\|   \\  | \\    .        \\      _'.___.'_      /        .    / |  /   |/    ",
-    "     '    \\ |  \\   |\\        \\  .'  .-. .-.  '.  /        /|   /  | /    '     ",
-    "      '.   \\|   \\  | \\        \\/  .'   Y   '.  \\/        / |  /   |/   .'      ",
-    "        '.  '    \\ |  \\       |  (           )  |       /  | /    '  .'        ",
-    "          '-.     \\|   \\      |   '.       .'   |      /   |/     .-'          ",
-    "             '-.   '    \\     |    /   |   \\    |     /    '   .-'             ",
-    "                '-._     \\    |   /   /|\\   \\   |    /     _.-'                ",
-    "                    '-.   \\   '  /   / | \\   \\  '   /   .-'                    ",
-    "                       '-. \\    /   /  |  \\   \\    / .-'                       ",
-    "                          '-\\  /   /   |   \\   \\  /-'                          ",
-    "                          ~~~\\/___/_________\\___\\/~~~                          ",
-}};
-// clang-format on
-
 void drawMatronIntroPicture() {
-  setTextColor(12);
-  for (const char* row : kMatronIntroRows) out() << row << "\n";
-  setTextColor(15);
+  drawMatronRows(kMatronEncounterPicture, 12);
 }
 
 }  // namespace

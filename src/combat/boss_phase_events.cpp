@@ -6,6 +6,7 @@
 
 #include "bosses/act1_bosses.h"
 #include "bosses/boss_pictures.h"
+#include "bosses/matron_pictures.h"
 #include "combat/combat_state.h"
 #include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
@@ -285,6 +286,38 @@ const BossPhases kBosses[] = {
      }},
 };
 
+// The Matron's three events each show a picture of their own in red, and her last one waits
+// for the key at once.
+struct MatronEvent {
+  PhaseEvent event;
+  void (*picture)();
+  bool pauseFirst;
+};
+
+const std::array<MatronEvent, 3> kMatronEvents = {{
+    {{0.75, &bossPhase66Done, "> Who are you to oppose me?! This ends here.",
+      [] {
+        return std::string("> The Matron has completely COATED your skin in POISONOUS BILE!");
+      }},
+     [] { drawMatronRows(kMatronEncounterPicture, 12); },
+     true},
+    {{0.5, &bossPhase33Done, "> None shall survive.",
+      [] {
+        enemyHp = enemyMaxHp;
+        playerWounded = 1;
+        return std::string("> The Matron has KNOCKED you back, WOUNDING you!");
+      }},
+     drawMatronPortrait,
+     true},
+    {{0.25, &bossPhase25Done, "> Puny mortal... this is the end.",
+      [] {
+        enemyHp = enemyMaxHp;
+        return std::string("> You have been deeply GASHED and are BLEEDING out!");
+      }},
+     [] { drawMatronRows(kMatronFallPicture, 12); },
+     false},
+}};
+
 // The last act's Guardian answers to either name and has three events.
 const std::array<PhaseEvent, 3> kGuardianEvents = {{
     {0.75, &bossPhase66Done, "> Bwahahahaha! Time to activate my barrier!",
@@ -301,7 +334,7 @@ const std::array<PhaseEvent, 3> kGuardianEvents = {{
      }},
 }};
 
-void runEvent(const PhaseEvent& event, void (*portrait)()) {
+void runEvent(const PhaseEvent& event, void (*portrait)(), bool pauseFirst = true) {
   if (!(enemyMaxHp * event.fraction > enemyHp) || *event.done != 0) return;
   *event.done = 1;
   showAlertScreen();
@@ -314,7 +347,7 @@ void runEvent(const PhaseEvent& event, void (*portrait)()) {
   printFrameLine();
   out() << event.taunt << "\n";
   printFrameLine();
-  delay(500);
+  if (pauseFirst) delay(500);
   pauseForKey();
   runConsoleCommand("CLS");
   const std::string message = event.effect();
@@ -343,6 +376,15 @@ void runBlueSlimeRules() {
   enemyConfuse = enemyFreeze = enemyShock = enemyStun = enemyMark = 0;
 }
 
+void runMatronEvents() {
+  if (enemyName != "The Matron") return;
+  for (const MatronEvent& phase : kMatronEvents) {
+    runEvent(phase.event, phase.picture, phase.pauseFirst);
+  }
+  if (bossPhase66Done == 1) keepPoisoned();
+  if (bossPhase25Done == 1) playerBleed = 110;
+}
+
 void runGuardianEvents() {
   if (enemyName != "Eternal Guardian" && enemyName != "Infernal Guardian") return;
   for (const PhaseEvent& event : kGuardianEvents) runEvent(event, drawInfernalGuardianPortrait);
@@ -363,5 +405,6 @@ void runBossPhaseEvents() {
     for (int i = 0; i < boss.eventCount; ++i) runEvent(boss.events[i], boss.portrait);
     if (boss.lasting) boss.lasting();
   }
+  runMatronEvents();
   runGuardianEvents();
 }

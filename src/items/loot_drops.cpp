@@ -44,7 +44,10 @@ void rollBattleLootDrop() {
   rollSlotDrop(rollKind(4));
 }
 
-// An accepted delivery closes only on its hand-in, which does so itself.
+// Any reward closes an open delivery, the milestone's and the keystone chest's as much as the
+// hand-in's: none is on offer again until the daily refresh.
 void rollRewardDrop() {
+  blacksmithQuestActive = 0;
+  blacksmithQuestCounter = 1;
   rollSlotDrop(rollKind(4));
 }

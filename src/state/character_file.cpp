@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "state/account.h"
+#include "state/battle_state.h"
 #include "state/character.h"
 #include "state/class_files.h"
 #include "state/session.h"
@@ -71,6 +72,9 @@ bool loadCharacterText(const std::string& content) {
   if (!fitsSaveLines(content, characterFileLines(), kOldestLineCount)) return false;
   std::istringstream in(content);
   readSaveLines(in, characterFileLines());
+  // The ULT meter is not kept in the file: a loaded character starts with it empty, whatever
+  // the character played before it had charged.
+  ultMeter = 0;
   saveStatus = 2;
   characterSaveFailed = false;
   rememberCharacterOnDisk();

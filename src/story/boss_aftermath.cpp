@@ -7,6 +7,7 @@
 #include "bosses/act1_bosses.h"
 #include "bosses/boss_defeat_lines.h"
 #include "bosses/boss_pictures.h"
+#include "bosses/matron_pictures.h"
 #include "cinematics/story_player.h"
 #include "loot/soul_shards.h"
 #include "progression/disciplines.h"
@@ -108,33 +109,9 @@ constexpr PartingLines kCynLines = {"*BZZT BZZT BZZT BOOM*",
                                     "Negative, TACOM. Can't retreat. Requesting immediate EVAC.",
                                     "I'm sorry, Father... Don't cry..."};
 
-// The Matron as she dissolves: 18 rows in grey, drawn here rather than with the boss pictures.
-constexpr const char* kMatronPicture[] = {
-    "                                 .-~~~~~~-.",
-    "                      ~   ~    /  .-~~-.   \\    ~   ~",
-    "                  ~          /   /  __  \\   \\          ~",
-    "               ~      (     |   | (o  o) |   |     )      ~",
-    "                  )    \\    |   |   /\\   |   |    /    (",
-    "            ~    /      \\    \\   \\ \\__/ /   /    /      \\    ~",
-    "                (   .-~~-\\    '-.'----'.-'    /-~~-.   )",
-    "          ~      \\ /      '-.__/ \\_||_/ \\__.-'      \\ /      ~",
-    "                  (    .-~~-.  \\  \\  /  /  .-~~-.    )",
-    "        ~        / \\  /      \\  \\  \\/  /  /      \\  / \\        ~",
-    "                (   \\(   ~    )  |    |  (    ~   )/   )",
-    "      ~          \\   \\'-.__.-'  /  /\\  \\  '-.__.-'/   /          ~",
-    "                  '-. \\        /  /  \\  \\        / .-'",
-    "    ~                \\ '-.___.'  /    \\  '.___.-' /                ~",
-    "                      \\         / ~  ~ \\         /",
-    "          ~            '-.__.-'  ~    ~ '-.__.-'            ~",
-    "                    ~    ~   ~  ~  ~~  ~  ~   ~    ~",
-    "               ~   ~   ~   ~   ~   ~  ~   ~   ~   ~   ~   ~",
-};
-static_assert(std::size(kMatronPicture) == 18);
-
+// The Matron as she dissolves, in the grey of the parting screen.
 void drawMatronPicture() {
-  std::string rows;
-  for (const char* row : kMatronPicture) rows += std::string(row) + "\n";
-  out() << rows;
+  drawMatronRows(kMatronFallPicture, 7);
 }
 
 enum class Shards { None, One, Three };

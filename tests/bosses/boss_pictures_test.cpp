@@ -10,6 +10,7 @@
 
 #include "bosses/boss_meters.h"
 #include "bosses/boss_picture_rows.h"
+#include "bosses/matron_pictures.h"
 #include "runtime/print_stream.h"
 #include "runtime/terminal.h"
 #include "support/location_test.h"
@@ -49,6 +50,9 @@ const Shape kShapes[] = {
     {"Megalith", &kMegalithPicture, 79, false, Top::None, 0, 14, 64},
     {"Revenant", &kRevenantPicture, 79, false, Top::Blank, 1, 5, 73},
     {"Legion Warrior", &kLegionWarriorPicture, 79, false, Top::Blank, 1, 13, 68},
+    {"Matron encounter", &kMatronEncounterPicture, 79, true, Top::None, 0, 0, 78},
+    {"Matron portrait", &kMatronPortraitPicture, 79, true, Top::None, 0, 2, 76},
+    {"Matron fall", &kMatronFallPicture, 79, true, Top::None, 0, 4, 67},
 };
 
 // First and last drawn columns over rows [from, to).
@@ -219,6 +223,7 @@ const Routine kRoutines[] = {
     {drawLegionWarriorPortrait, &kLegionWarriorPicture, 16, 18},
     {drawInfernalGuardianIntroPortrait, &kKeeperPicture, 16, 18},
     {drawInfernalGuardianPortrait, &kKeeperPicture, 16, 18},
+    {drawMatronPortrait, &kMatronPortraitPicture, 12, 18},
 };
 
 TEST_F(BossPictureScreen, EachRoutinePrintsItsRowsInItsColourAndLeavesWhite) {

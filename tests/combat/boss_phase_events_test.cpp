@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/matron_pictures.h"
 #include "combat/battle_play_support.h"
 #include "combat/combat_state.h"
 #include "combat/player_battle_state.h"
@@ -94,6 +95,105 @@ TEST_F(BossPhaseTest, TheLastGuardianCanShowThreeScreensInOneTurn) {
   EXPECT_EQ(bossPhase25Done, 1);
   EXPECT_EQ(playerBlinded, 1);
   EXPECT_EQ(playerBleed, 110);
+}
+
+TEST_F(BossPhaseTest, TheMatronsThreeScreensShowHerPicturesInRed) {
+  // Each screen is left open at its key: the picture is still there to read.
+  const struct {
+    double hp;
+    double* earlier[2];  // the events already run
+    const BossPictureRows* picture;
+    const char* taunt;
+    std::int64_t waitedMs;  // the alert's 500 ms, then the phase screen's own
+  } cases[] = {
+      {700,
+       {nullptr, nullptr},
+       &kMatronEncounterPicture,
+       "> Who are you to oppose me?! This ends here.",
+       1000},
+      {400, {&bossPhase66Done, nullptr}, &kMatronPortraitPicture, "> None shall survive.", 1000},
+      {200,
+       {&bossPhase66Done, &bossPhase33Done},
+       &kMatronFallPicture,
+       "> Puny mortal... this is the end.",
+       500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taunt);
+    resetBattleState();
+    boss("The Matron", c.hp);
+    for (double* done : c.earlier) {
+      if (done) *done = 1;
+    }
+    keys("k");
+    const std::int64_t start = device->nowMs();
+    EXPECT_THROW(runBossPhaseEvents(), KeysExhausted);
+    // Key waits take a moment of their own; the 500 ms delays are what count.
+    EXPECT_GE(device->nowMs() - start, c.waitedMs);
+    EXPECT_LT(device->nowMs() - start, c.waitedMs + 100);
+    EXPECT_EQ(row(0), kFrame);
+    EXPECT_EQ(row(1).find_first_not_of(' '), row(1).find(">> The Matron <<"));
+    EXPECT_EQ(row(2), kFrame);
+    for (int i = 0; i < 18; ++i) {
+      std::string want = (*c.picture)[i];
+      want.erase(want.find_last_not_of(' ') + 1);
+      EXPECT_EQ(row(3 + i), want) << "row " << i;
+      const int x = static_cast<int>(want.find_first_not_of(' '));
+      if (x >= 0) {
+        EXPECT_TRUE(colorAt(x, 3 + i, 12)) << "row " << i;
+      }
+    }
+    EXPECT_EQ(row(21), kFrame);
+    EXPECT_EQ(row(22), c.taunt);
+    EXPECT_TRUE(colorAt(0, 22, 15));
+    EXPECT_EQ(row(23), kFrame);
+  }
+}
+
+TEST_F(BossPhaseTest, TheMatronRefillsTwiceThenKeepsTheHeroPoisonedAndBleeding) {
+  boss("The Matron", 400);
+  playerPoison = playerWounded = playerBleed = 0;
+  // Below half at once: the 75% and the 50% screens in one turn, and she is whole again.
+  EXPECT_EQ(runOnce(), 4);
+  EXPECT_EQ(screensShowing("> Who are you to oppose me?! This ends here."), 1);
+  EXPECT_EQ(screensShowing("> None shall survive."), 1);
+  EXPECT_EQ(row(1), "> The Matron has KNOCKED you back, WOUNDING you!");
+  EXPECT_EQ(enemyHp, 1000);
+  EXPECT_EQ(playerWounded, 1);
+  EXPECT_EQ(playerPoison, 1);
+  EXPECT_EQ(bossPhase25Done, 0);
+  EXPECT_EQ(playerBleed, 0);
+
+  // The bile keeps poisoning; a stronger poison is left alone.
+  enemyHp = 300;
+  playerPoison = 0;
+  EXPECT_EQ(runOnce(), 0);
+  EXPECT_EQ(playerPoison, 1);
+  playerPoison = 4;
+  runOnce();
+  EXPECT_EQ(playerPoison, 4);
+
+  enemyHp = 240;
+  EXPECT_EQ(runOnce(), 2);
+  EXPECT_EQ(row(1), "> You have been deeply GASHED and are BLEEDING out!");
+  EXPECT_EQ(enemyHp, 1000);
+  EXPECT_EQ(playerBleed, 110);
+  // The gash bleeds on every later turn, and no screen comes back.
+  playerBleed = 3;
+  enemyHp = 10;
+  EXPECT_EQ(runOnce(), 0);
+  EXPECT_EQ(playerBleed, 110);
+}
+
+TEST_F(BossPhaseTest, TheMatronSeenFromHerFirstScreenOnlyPoisons) {
+  boss("The Matron", 740);
+  playerPoison = 0;
+  EXPECT_EQ(runOnce(), 2);
+  EXPECT_EQ(row(1), "> The Matron has completely COATED your skin in POISONOUS BILE!");
+  EXPECT_EQ(enemyHp, 740);
+  EXPECT_EQ(playerPoison, 1);
+  EXPECT_EQ(playerWounded, 0);
+  EXPECT_EQ(bossPhase33Done, 0);
 }
 
 TEST_F(BossPhaseTest, LastingRulesOfLaterBosses) {

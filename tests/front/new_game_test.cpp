@@ -5,11 +5,13 @@
 
 #include "state/account.h"
 #include "state/character.h"
+#include "state/character_file.h"
 #include "state/equipment.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
 #include "state/main_save.h"
 #include "state/session.h"
+#include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
 
@@ -101,6 +103,38 @@ TEST(SlotList, ShowsASavedCharacterAndLoadsIt) {
   EXPECT_TRUE(reachedHub(load));
   EXPECT_EQ(characterName, "Brak");
   EXPECT_EQ(className, "Barbarian");
+}
+
+// The first screen at or after `from` that shows the text, or -1.
+int screenShowing(const GameRun& run, const std::string& text, int from = 0) {
+  for (int i = from; i < static_cast<int>(run.screens.size()); ++i) {
+    if (run.screens[i].find(text) != std::string::npos) return i;
+  }
+  return -1;
+}
+
+TEST(SlotList, ALoadedCharacterStartsWithAnEmptyUltMeter) {
+  TempDir dir;
+  playGame(startupKeys(true) + newCharacterKeys(1, "Walker") + "s\n", 7);
+  // The town open past the slime, and health enough for the fights.
+  vitality = 400;
+  blueSlimeDefeated = 1;
+  townUnlocked = 1;
+  ASSERT_TRUE(saveCharacterFile());
+  // Load, unlock the ultimate, charge it in a fight ("cc") and win that fight; leave for the
+  // title, load the same character and start the next fight.
+  const GameRun run =
+      playGame(startupKeys(false) + "1\n11\n\nkq\nunlockult\n1\n\ncc\nkill\n\n\ne\n\n" +
+                   "0\n1\n\n1\n11\n1\n\n",
+               7);
+  const int charged = screenShowing(run, " [R] Crushing Blow    (--Ultimate)");
+  ASSERT_GE(charged, 0);
+  const int reloaded = screenShowing(run, "[11] Load Walker", charged);
+  ASSERT_GT(reloaded, charged);
+  const int nextFight = screenShowing(run, "\n [R] ", reloaded);  // the skill menu row
+  ASSERT_GT(nextFight, reloaded);
+  EXPECT_NE(run.screens[nextFight].find(" [R] -Not Ready-"), std::string::npos)
+      << run.screens[nextFight];
 }
 
 TEST(SlotList, DeleteEmptiesTheSlotButKeepsTheFile) {

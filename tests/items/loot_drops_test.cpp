@@ -53,15 +53,15 @@ TEST_F(LootDrops, EachDieFaceRunsItsSlot) {
   }
 }
 
-TEST_F(LootDrops, RewardLootLeavesAnOpenDeliveryAlone) {
+TEST_F(LootDrops, RewardLootClosesAnOpenDelivery) {
   blacksmithQuestActive = 1;
   blacksmithQuestCounter = 2;
   inBlacksmith = 1;
   diceEngine.state = diceStateFor({{4, 4}});
   keys("s\n" + kManyKeys);
   runUntilJump(rollRewardDrop);
-  EXPECT_EQ(blacksmithQuestActive, 1) << "only the hand-in closes a delivery";
-  EXPECT_EQ(blacksmithQuestCounter, 2);
+  EXPECT_EQ(blacksmithQuestActive, 0);
+  EXPECT_EQ(blacksmithQuestCounter, 1) << "no new delivery on offer before the daily refresh";
 }
 
 TEST_F(LootDrops, ADropAwayFromTheForgeCountsTheFindAndAShopOfferNeedsTheForge) {

@@ -25,7 +25,7 @@ class BossPilot : public ScreenPilot {
   bool reachedGoal = false;
   int hubLines = 0;  // lines typed at the hub
 
- private:
+ protected:
   std::string answer(const std::string& screen) override {
     for (const std::string& name : banners_) {
       if (has(screen, name) && (bossesMet.empty() || bossesMet.back() != name)) {
@@ -46,6 +46,7 @@ class BossPilot : public ScreenPilot {
     return kChain[chain_++ % 3];
   }
 
+ private:
   std::vector<std::string> banners_;
   std::function<std::string()> nextKey_;
   std::function<bool()> goalReached_;

@@ -6,10 +6,14 @@
 #include <map>
 #include <string>
 
+#include "activities/keystone_music.h"
+#include "activities/keystone_portals.h"
+#include "progression/factions.h"
 #include "runtime/audio.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
 #include "state/battle_state.h"
+#include "state/character.h"
 #include "state/character_file.h"
 #include "state/hub_state.h"
 #include "state/inventory.h"
@@ -156,6 +160,57 @@ TEST_F(DeliveryTest, HandingInTakesTheGoodsThanksAndRewardsThenClosesTheDelivery
   // Back at the forge, with nothing left on offer.
   EXPECT_EQ(inBlacksmith, 1);
   EXPECT_GT(rowStarting(" [5] -No Active Missions-"), 0);
+}
+
+TEST_F(DeliveryTest, AMilestoneOrAKeystoneChestRewardClosesAnOpenDelivery) {
+  // Each reward, played with an open delivery whose goods are in the pack; the premium item
+  // is salvaged. A chest gives its item for one word in three, so the seed picks a win.
+  const struct {
+    const char* name;
+    void (*screen)();
+    const char* words;
+    const char* reward;
+  } rewards[] = {
+      {"faction milestone",
+       [] {
+         factionStanding = 3;
+         grantFactionMilestones();
+       },
+       "", "  Faction Milestone Reached: You have been rewarded by your faction!"},
+      {"keystone chest",
+       [] {
+         pickKeystoneMusic();
+         showKeystonePortals();
+       },
+       "77\n", "  Chest Opened: Soul Shard and Item found!"},
+  };
+  for (const auto& r : rewards) {
+    SCOPED_TRACE(r.name);
+    bool rewarded = false;
+    for (std::uint64_t seed = 1; seed <= 30 && !rewarded; ++seed) {
+      blacksmithQuestActive = 1;
+      blacksmithQuestCounter = 2;
+      blacksmithQuestItem = "Diamond";
+      blacksmithQuestAmount = 1;
+      diamonds = 1;
+      factionMilestone1 = 0;
+      keystoneChestKeys = 1;
+      seedAllEngines(seed);
+      firstKept = device->keptScreens().size();
+      std::string script = r.words;
+      for (int i = 0; i < 30; ++i) script += "s\n";
+      playLocation(r.screen, script);
+      rewarded = keptScreensShowing(r.reward) > 0;
+    }
+    ASSERT_TRUE(rewarded);
+    EXPECT_EQ(blacksmithQuestActive, 0);
+    EXPECT_EQ(blacksmithQuestCounter, 1);
+    // At the forge the hand-in is gone and nothing is on offer.
+    play("");
+    EXPECT_GT(rowStarting(" [5] -No Active Missions-"), 0);
+    EXPECT_EQ(rowStarting(" [5] Complete Quest"), -1);
+    EXPECT_EQ(diamonds, 1) << "the goods stay with the player";
+  }
 }
 
 TEST_F(DeliveryTest, GiftAndDeclineLinesFollowTheirDice) {
