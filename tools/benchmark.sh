@@ -123,9 +123,9 @@ def paired(label, game, ref, ref_label, fmt, target, limit):
     ok = statistics.median(ratios) <= limit
     x = lambda v: f"{v:.2f} x"
     print(f"  {label}")
-    print(f"    {'game':<26} {spread(game, fmt)}")
-    print(f"    {ref_label:<26} {spread(ref, fmt)}")
-    print(f"    {'ratio, ' + str(len(ratios)) + ' pairs':<26} {spread(ratios, x)}"
+    print(f"    {'game':<30} {spread(game, fmt)}")
+    print(f"    {ref_label:<30} {spread(ref, fmt)}")
+    print(f"    {'ratio, ' + str(len(ratios)) + ' pairs':<30} {spread(ratios, x)}"
           f"   target {target}: {'met' if ok else 'NOT MET'}")
 
 
@@ -143,8 +143,8 @@ def main():
 
 # ---------------------------------------------------------------- headless
 def headless_figures():
-    fs = subprocess.run(["stat", "-f", "-c", "%T", work], capture_output=True,
-                        text=True).stdout.strip()
+    fs = subprocess.run(["df", "--output=fstype", work], capture_output=True,
+                        text=True).stdout.split()[-1]
     ordinary = fs not in ("tmpfs", "ramfs")
     helptext = subprocess.run([headless, "--help"], capture_output=True, text=True)
     no_sync = "--no-sync" in helptext.stdout + helptext.stderr
@@ -192,9 +192,9 @@ def headless_figures():
     ok = statistics.median(rates) >= 20000
     print(f"  random-key run of {len(keys[1:]):,} random keys: {', '.join(map(n, counts))} key "
           f"waits, {pairs} runs")
-    print(f"    {'key waits a second':<26} {spread(rates, n)}   target >= 20,000: "
+    print(f"    {'key waits a second':<30} {spread(rates, n)}   target >= 20,000: "
           f"{'met' if ok and ordinary else 'NOT MET' if ordinary else 'not measured on a disk'}")
-    print(f"    {'per second of CPU':<26} {spread(cpu_rates, n)}")
+    print(f"    {'per second of CPU':<30} {spread(cpu_rates, n)}")
     print(f"    ({load()})")
 
 
@@ -291,7 +291,7 @@ def window_figures():
                     "windowfocus", "key", name], env=plain, stdout=subprocess.DEVNULL)
         waiting_after(t, p)
 
-    game = {"load": [], "peak": [], "idle": []}
+    game = {"load": [], "peak": [], "idle": [], "splash": []}
     bare = {"load": [], "peak": [], "idle": []}
     breakdown = ""
     for _ in range(pairs):
@@ -299,6 +299,7 @@ def window_figures():
         p, loaded = launch([os.path.join(build, "korvane")])
         game["load"].append(loaded)
         waiting_after(0, p)  # the studio splash
+        game["splash"].append(peak_kb(p.pid))
         key(p, "Return")  # to the title animation's key wait
         key(p, "Return")  # to the title menu, which starts its music
         music_playing(p)
@@ -330,10 +331,11 @@ def window_figures():
     own = [g - b for g, b in zip(game["peak"], bare["peak"])]
     ok = statistics.median(own) < 20 * 1024
     print("  memory: peak resident at the title menu")
-    print(f"    {'game':<26} {spread(game['peak'], mb)}")
-    print(f"    {'bare window, blank frame':<26} {spread(bare['peak'], mb)}")
+    print(f"    {'game':<30} {spread(game['peak'], mb)}")
+    print(f"    {'  at its first key wait':<30} {spread(game['splash'], mb)}")
+    print(f"    {'bare window, blank frame':<30} {spread(bare['peak'], mb)}")
     own_label = "the game's own (game - bare)"
-    print(f"    {own_label:<26} {spread(own, mb)}   target < 20 MB: "
+    print(f"    {own_label:<30} {spread(own, mb)}   target < 20 MB: "
           f"{'met' if ok else 'NOT MET'}")
     print("    what the rest is made of (the bare window, resident after each step):")
     for l in breakdown.splitlines():
