@@ -24,32 +24,39 @@ targets=(korvane korvane-headless bench_bare bench_delay bench_marks)
 grep -q '^KORVANE_SOUNDS:BOOL=OFF' build/CMakeCache.txt || targets+=(korvane_sounds)
 cmake --build build --target "${targets[@]}" >/dev/null
 
-# Every process the measuring part starts is listed in this file while it runs; on any exit
-# (an error, Ctrl-C, a kill of this script or of the measuring part) the trap ends those still
-# listed, each by its own process id.
-pids=$(mktemp)
+# Every process the measuring part starts is listed in a file while it runs; on any exit (an
+# error, Ctrl-C, a kill of this script or of the measuring part) the trap ends the measuring
+# part and then those still listed, each by its own process id, and removes the work folder.
+# The work folder is under build/: the disk the game and its saves normally live on (/tmp may
+# be tmpfs).
+work=$(mktemp -d "$PWD/build/bench-XXXXXX")
 measure=""
 cleanup() {
+  set +e
   trap - EXIT INT TERM HUP
-  [ -n "$measure" ] && kill -TERM "$measure" 2>/dev/null && wait "$measure" 2>/dev/null
-  while read -r pid; do
-    kill -TERM "$pid" 2>/dev/null || true
-  done <"$pids"
-  rm -f "$pids"
+  if [ -n "$measure" ]; then
+    kill -TERM "$measure" 2>/dev/null
+    wait "$measure" 2>/dev/null
+  fi
+  if [ -f "$work/pids" ]; then
+    while read -r pid; do
+      kill -TERM "$pid" 2>/dev/null
+    done <"$work/pids"
+  fi
+  rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-python3 - "$PWD/build" "$pids" "${BENCH_PAIRS:-5}" <<'PY' &
-import os, random, shutil, signal, statistics, subprocess, sys, tempfile, time
+python3 - "$PWD/build" "$work" "${BENCH_PAIRS:-5}" <<'PY' &
+import os, random, shutil, signal, statistics, subprocess, sys, time
 
-build, pid_file, pairs = sys.argv[1], sys.argv[2], max(5, int(sys.argv[3]))
+build, work, pairs = sys.argv[1], sys.argv[2], max(5, int(sys.argv[3]))
+pid_file = os.path.join(work, "pids")
 run = os.path.join(build, "run")
 headless = os.path.join(build, "korvane-headless")
-# Under the build folder: the disk the game and its saves normally live on (/tmp may be tmpfs).
-work = tempfile.mkdtemp(prefix="bench-", dir=build)
 game_dir = os.path.join(work, "game")
 started = []  # processes still running that this script started
 
@@ -368,7 +375,6 @@ finally:
         signal.signal(s, signal.SIG_IGN)  # a second signal must not cut the clean-up short
     for p in reversed(list(started)):
         end(p)
-    shutil.rmtree(work, ignore_errors=True)
 PY
 measure=$!
 status=0
