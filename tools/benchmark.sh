@@ -344,6 +344,10 @@ def window_figures():
     own_label = "the game's own (game - bare)"
     print(f"    {own_label:<30} {spread(own, mb)}   target < 20 MB: "
           f"{'met' if ok else 'NOT MET'}")
+    # The studio splash is drawn before the title animation and the menu: what the game holds
+    # there shows how much of its own memory the title's frames and music add.
+    own_splash = [g - b for g, b in zip(game["splash"], bare["peak"])]
+    print(f"    {'  at its first key wait':<30} {spread(own_splash, mb)}")
     print("    what the rest is made of (the bare window, resident after each step):")
     for l in breakdown.splitlines():
         print("      " + l)
