@@ -288,9 +288,9 @@ def window_figures():
         time.sleep(seconds)
         return (cpu_ns(p.pid) - before) / 1e9 / (time.perf_counter() - t)
 
-    def peak_kb(pid):
+    def memory_kb(pid, field="VmHWM"):  # VmHWM: the peak resident so far; VmRSS: resident now
         with open(f"/proc/{pid}/status") as f:
-            return next(int(l.split()[1]) for l in f if l.startswith("VmHWM:"))
+            return next(int(l.split()[1]) for l in f if l.startswith(field + ":"))
 
     def key(p, name):
         t = time.time()
@@ -298,20 +298,21 @@ def window_figures():
                     "windowfocus", "key", name], env=plain, stdout=subprocess.DEVNULL)
         waiting_after(t, p)
 
-    game = {"load": [], "peak": [], "idle": [], "splash": []}
-    bare = {"load": [], "peak": [], "idle": []}
+    game = {"load": [], "peak": [], "idle": [], "splash": [], "now": []}
+    bare = {"load": [], "peak": [], "idle": [], "now": []}
     breakdown = ""
     for _ in range(pairs):
         prepare()
         p, loaded = launch([os.path.join(build, "korvane")])
         game["load"].append(loaded)
         waiting_after(0, p)  # the studio splash
-        game["splash"].append(peak_kb(p.pid))
+        game["splash"].append(memory_kb(p.pid))
         key(p, "Return")  # to the title animation's key wait
         key(p, "Return")  # to the title menu, which starts its music
         music_playing(p)
         time.sleep(1.0)
-        game["peak"].append(peak_kb(p.pid))
+        game["peak"].append(memory_kb(p.pid))
+        game["now"].append(memory_kb(p.pid, "VmRSS"))
         game["idle"].append(idle_cpu(p))
         end(p)
         complaints = p.stderr.read().decode().strip()
@@ -322,7 +323,8 @@ def window_figures():
         bare["load"].append(loaded)
         waiting_after(0, p)
         time.sleep(1.0)
-        bare["peak"].append(peak_kb(p.pid))
+        bare["peak"].append(memory_kb(p.pid))
+        bare["now"].append(memory_kb(p.pid, "VmRSS"))
         end(p)
         breakdown = p.stdout.read().decode()
 
@@ -348,6 +350,10 @@ def window_figures():
     # there shows how much of its own memory the title's frames and music add.
     own_splash = [g - b for g, b in zip(game["splash"], bare["peak"])]
     print(f"    {'  at its first key wait':<30} {spread(own_splash, mb)}")
+    # A frame full of text under the software renderer leaves a passing peak that the memory
+    # kept afterwards does not show: both are printed.
+    own_now = [g - b for g, b in zip(game["now"], bare["now"])]
+    print(f"    {'  resident, not peak':<30} {spread(own_now, mb)}")
     print("    what the rest is made of (the bare window, resident after each step):")
     for l in breakdown.splitlines():
         print("      " + l)
