@@ -233,12 +233,15 @@ def window_figures():
         deadline = time.time() + limit
         while time.time() < deadline:
             if p.poll() is not None:
-                sys.exit(f"{what}: the program ended ({p.returncode}); marks: {marks()[-5:]}")
+                said = p.stderr.read().decode().strip() if p.stderr else ""
+                sys.exit(f"{what}: {os.path.basename(p.args[0])} ended ({p.returncode}): {said}; "
+                         f"last marks: {marks()[-5:]}")
             found = test()
             if found is not None:
                 return found
             time.sleep(0.005)
-        sys.exit(f"{what}: not within {limit} s; last marks: {marks()[-5:]}")
+        sys.exit(f"{what}: {os.path.basename(p.args[0])} not within {limit} s; "
+                 f"last marks: {marks()[-5:]}")
 
     def launch(args, stdout=subprocess.DEVNULL):
         """Starts a program; returns it and the seconds until its first frame was presented."""
