@@ -1,13 +1,14 @@
-// The least a window start-up can be: the same window, font and sound files as the game and
-// one frame drawn, then its title changes and it waits for a key, so the benchmark can compare
-// the game against it. It prints its memory after each step, which is what the game's peak is
-// made of besides the game's own memory.
+// The least a window start-up can be: the same window, font and sound effects as the game and
+// one blank frame presented, then it waits for a key (optionally with a music track looping),
+// so the benchmark can compare the game against it. It prints its memory after each step,
+// which is what the game's memory is made of besides the game's own.
 #include <SDL.h>
 #include <libtcod/console_types.h>
 #include <libtcod/context.h>
 #include <libtcod/context_init.h>
 #include <libtcod/tileset.h>
 
+#include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <cstdio>
 #include <fstream>
@@ -74,36 +75,25 @@ int main(int argc, char** argv) {
     buffers.back()->loadFromFile("Audio/SFX/" + id + ".wav");
   }
   step("audio device and every sound effect decoded");
-  // One frame of text, drawn as the game draws its screens. What a frame costs depends on how
-  // many cells hold a character, so the frame is the game's own title menu when the benchmark
-  // gives it (as the headless game shows it), and a full screen of letters otherwise.
+  // One blank frame: the least a window shows. What a frame costs grows with the cells that
+  // hold a character, and the game's first frame is its blank cleared screen too.
   tcod::ConsolePtr console = tcod::new_console(Terminal::kColumns, Terminal::kRows);
-  std::vector<std::string> rows;
-  if (argc > 1) {
-    std::ifstream screen(argv[1]);
-    for (std::string row; rows.size() < Terminal::kRows && std::getline(screen, row);)
-      rows.push_back(row);
-  }
-  for (int y = 0; y < Terminal::kRows; ++y) {
-    for (int x = 0; x < Terminal::kColumns; ++x) {
-      int ch = 'A' + y;
-      if (argc > 1) {
-        const auto row = static_cast<std::size_t>(y);
-        const auto column = static_cast<std::size_t>(x);
-        ch = row < rows.size() && column < rows[row].size()
-                 ? static_cast<unsigned char>(rows[row][column])
-                 : ' ';
-      }
-      console->at(x, y) = TCOD_ConsoleTile{ch, {255, 255, 255, 255}, {0, 0, 0, 255}};
-    }
-  }
   TCOD_context_present(context, console.get(), nullptr);
-  step("one frame drawn");
+  step("one blank frame presented");
+  // With --music TRACK it idles as the game's title menu does: the track looping.
+  sf::Music music;
+  if (argc > 2 && std::string(argv[1]) == "--music") {
+    if (!music.openFromFile(argv[2])) return 1;
+    music.setLoop(true);
+    music.play();
+    step("music track playing");
+  }
   SDL_SetWindowTitle(TCOD_context_get_sdl_window(context), "bare ready");
   SDL_Event event;
   while (SDL_WaitEvent(&event)) {
     if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) break;
   }
+  music.stop();
   buffers.clear();
   console.reset();
   TCOD_context_delete(context);
