@@ -80,6 +80,17 @@ int main(int argc, char** argv) {
   tcod::ConsolePtr console = tcod::new_console(Terminal::kColumns, Terminal::kRows);
   TCOD_context_present(context, console.get(), nullptr);
   step("one blank frame presented");
+  // With --text-frame it then shows what a frame full of characters adds, the cost the game
+  // pays once its title screens fill the window.
+  if (argc > 1 && std::string(argv[1]) == "--text-frame") {
+    for (int y = 0; y < Terminal::kRows; ++y) {
+      for (int x = 0; x < Terminal::kColumns; ++x) {
+        TCOD_console_put_char_ex(console.get(), x, y, 33 + (x + y) % 94, TCOD_white, TCOD_black);
+      }
+    }
+    TCOD_context_present(context, console.get(), nullptr);
+    step("a frame full of characters presented");
+  }
   // With --music TRACK it idles as the game's title menu does: the track looping.
   sf::Music music;
   if (argc > 2 && std::string(argv[1]) == "--music") {

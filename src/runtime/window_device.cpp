@@ -220,9 +220,9 @@ std::int64_t WindowDevice::nowMs() {
 }
 
 void WindowDevice::rest(std::int64_t ms) {
-  // Naps of up to 10 ms keep the window responsive (a close is seen within one) and leave
-  // the core nearly idle; the last nap of a delay is cut to what is left, so delays stay
-  // accurate to the millisecond.
-  const std::int64_t nap = ms < 1 ? 1 : (ms > 10 ? 10 : ms);
+  // Naps of up to 50 ms keep the window responsive (a close or a key is seen within one,
+  // sooner than a person notices) and cost next to nothing in wake-ups; the last nap of a
+  // delay is cut to what is left, so delays stay accurate to the millisecond.
+  const std::int64_t nap = ms < 1 ? 1 : (ms > 50 ? 50 : ms);
   std::this_thread::sleep_for(std::chrono::milliseconds(nap));
 }
