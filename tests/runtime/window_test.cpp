@@ -7,10 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,6 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// Every wait here is for an event (a display number, a key wait, a mapped window, an exit).
+// The limit only stops a wait that will never end: a busy machine can take many seconds.
+constexpr std::chrono::minutes kPatience{3};
+
 std::string findOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::istringstream folders(path ? path : "");
@@ -46,51 +54,79 @@ std::string findOnPath(const std::string& name) {
 // A private X server for one test, ended by its pid.
 class Xvfb {
  public:
+  enum class Start { Missing, Started, Failed };
   ~Xvfb() { stop(); }
-  bool start() {
+  // On Failed, `seen` says what happened instead.
+  Start start(std::string& seen) {
     const std::string binary = findOnPath("Xvfb");
-    if (binary.empty()) return false;
+    if (binary.empty()) return Start::Missing;
     int fds[2];
-    if (::pipe(fds) != 0) return false;
+    if (::pipe(fds) != 0) {
+      seen = "no pipe for Xvfb's display number";
+      return Start::Failed;
+    }
+    std::FILE* output = std::tmpfile();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(fds[0]);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
+      const int out = output ? ::fileno(output) : ::open("/dev/null", O_WRONLY);
+      ::dup2(out, 1);
+      ::dup2(out, 2);
       const std::string fd = std::to_string(fds[1]);
       ::execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);
-    // Xvfb writes its display number once it accepts clients.
+    // Xvfb writes its display number once it accepts clients; a busy machine may take long.
     std::string number;
-    pollfd waiting{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && ::poll(&waiting, 1, 10000) > 0) {
+    bool ended = false;
+    const auto end = Clock::now() + kPatience;
+    while (number.find('\n') == std::string::npos && !ended && Clock::now() < end) {
+      pollfd waiting{fds[0], POLLIN, 0};
+      const int ready = ::poll(&waiting, 1, 1000);
+      if (ready < 0 && errno != EINTR) break;
+      if (ready <= 0) continue;
       char buffer[16];
       const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      number.append(buffer, static_cast<std::size_t>(n));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ended = true;  // Xvfb closed its end: it gave up
+      if (n > 0) number.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fds[0]);
     if (number.find('\n') == std::string::npos) {
-      stop();
-      return false;
+      const int status = stop();
+      seen = std::string(ended ? "Xvfb ended" : "no display number from Xvfb within the limit") +
+             " (status " + std::to_string(status) + "); it wrote: " + contents(output);
+      if (output) std::fclose(output);
+      return Start::Failed;
     }
+    if (output) std::fclose(output);
     display_ = ":" + number.substr(0, number.find('\n'));
-    return true;
+    return Start::Started;
   }
-  void stop() {
+  // The server's wait status, or -1 when none was running.
+  int stop() {
+    int status = -1;
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
+      ::waitpid(pid_, &status, 0);
     }
     pid_ = -1;
+    return status;
   }
   const std::string& display() const { return display_; }
 
  private:
+  static std::string contents(std::FILE* file) {
+    std::string text;
+    if (!file) return text;
+    std::rewind(file);
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      text.append(buffer, n);
+    return text;
+  }
   pid_t pid_ = -1;
   std::string display_;
 };
@@ -125,9 +161,9 @@ pid_t startGame(const fs::path& folder, const std::string& display) {
   return pid;
 }
 
-// The exit status once the process ends within the time, or nothing.
-std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
+// The exit status once the process ends within the limit, or nothing.
+std::optional<int> waitForExit(pid_t pid) {
+  const auto end = Clock::now() + kPatience;
   while (Clock::now() < end) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid) return status;
@@ -141,34 +177,43 @@ void endProcess(pid_t pid) {
   ::waitpid(pid, nullptr, 0);
 }
 
+// The system call the process's main thread is in ("running" when none).
+std::string currentSyscall(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  std::string first;
+  if (!(file >> first)) return "unknown";
+  return first;
+}
+
 // Whether the process's main thread sits in a blocking wait for input (poll), as it does at
 // a key wait; the clock's naps and the drawing never do so for long.
 bool blockedInPoll(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
-  std::string first;
-  if (!(file >> first)) return false;
-  return first == "7" || first == "271";  // poll, ppoll
+  const std::string call = currentSyscall(pid);
+  return call == "7" || call == "271";  // poll, ppoll
 }
 
-// Waits until the game has sat in a key wait for a while; false when it ended or the time ran out.
-bool reachesKeyWait(pid_t pid, std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
+// Waits until the game has sat in a key wait for a while. Empty when it did; otherwise what
+// was seen instead (the game ended, or the limit ran out).
+std::string waitForKeyWait(pid_t pid) {
+  const auto end = Clock::now() + kPatience;
   int steady = 0;
   while (Clock::now() < end) {
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return "the game ended before its key wait (wait status " + std::to_string(status) + ")";
+    }
     steady = blockedInPoll(pid) ? steady + 1 : 0;
-    if (steady >= 30) return true;  // 300 ms without a break
+    if (steady >= 30) return "";  // 30 looks in a row, 10 ms apart, all in the wait
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  return "no key wait within the limit; the game was last in system call " + currentSyscall(pid);
 }
 
 TEST(Window, WithoutADisplayTheGameSaysSoAndEnds) {
   TempDir dir;
   linkAssets(dir.path());
   const pid_t pid = startGame(dir.path(), "");
-  const std::optional<int> status = waitForExit(pid, std::chrono::seconds(20));
+  const std::optional<int> status = waitForExit(pid);
   if (!status) endProcess(pid);
   ASSERT_TRUE(status.has_value()) << "the game did not end";
   ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
@@ -216,7 +261,10 @@ std::vector<long> viewableWindowPids(const std::string& display) {
 class WindowUnderXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!xvfb.start()) GTEST_SKIP() << "Xvfb is not installed";
+    std::string seen;
+    const Xvfb::Start started = xvfb.start(seen);
+    if (started == Xvfb::Start::Missing) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_EQ(started, Xvfb::Start::Started) << seen;
     dir = std::make_unique<TempDir>();
     linkAssets(dir->path());
   }
@@ -228,33 +276,42 @@ class WindowUnderXvfb : public ::testing::Test {
 TEST_F(WindowUnderXvfb, EveryStartShowsTheWindowAndWaitsForAKey) {
   for (int start = 1; start <= 4; ++start) {
     const pid_t pid = startGame(dir->path(), xvfb.display());
-    const bool waiting = reachesKeyWait(pid, std::chrono::seconds(20));
-    // On a busy machine the window can become viewable a little after the wait begins; one
-    // that never shows is the fault.
+    const std::string notWaiting = waitForKeyWait(pid);
+    // The window can become viewable a little after the wait begins; one that never shows
+    // is the fault.
     std::vector<long> shown = viewableWindowPids(xvfb.display());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (waiting && std::count(shown.begin(), shown.end(), static_cast<long>(pid)) == 0 &&
-           std::chrono::steady_clock::now() < end) {
+    const auto end = Clock::now() + kPatience;
+    while (notWaiting.empty() &&
+           std::count(shown.begin(), shown.end(), static_cast<long>(pid)) == 0 &&
+           Clock::now() < end) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       shown = viewableWindowPids(xvfb.display());
     }
     endProcess(pid);
-    ASSERT_TRUE(waiting) << "start " << start << ": " << readFile(dir->path() / "out.txt");
+    ASSERT_EQ(notWaiting, "") << "start " << start << ": " << readFile(dir->path() / "out.txt");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), static_cast<long>(pid)), 1)
-        << "start " << start << ": no window shown";
+        << "start " << start << ": no window shown; " << shown.size() << " other windows";
   }
 }
 
 // When the display goes away under a running game, the game ends at once.
 TEST_F(WindowUnderXvfb, LosingTheDisplayEndsTheGame) {
   const pid_t pid = startGame(dir->path(), xvfb.display());
-  ASSERT_TRUE(reachesKeyWait(pid, std::chrono::seconds(20))) << readFile(dir->path() / "out.txt");
+  const std::string notWaiting = waitForKeyWait(pid);
+  if (!notWaiting.empty()) endProcess(pid);
+  ASSERT_EQ(notWaiting, "") << readFile(dir->path() / "out.txt");
   xvfb.stop();
-  const std::optional<int> status = waitForExit(pid, std::chrono::seconds(5));
+  const std::optional<int> status = waitForExit(pid);
   if (!status) endProcess(pid);
   ASSERT_TRUE(status.has_value()) << "the game ran on without its display";
   EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
 }
+
+struct Picture {
+  std::vector<unsigned long> pixels;
+  int width = 0;
+  int height = 0;
+};
 
 // The pixels of the first window of the display, as shown.
 std::vector<unsigned long> windowPixels(Display* x, int& width, int& height) {
@@ -306,29 +363,46 @@ TEST_F(WindowUnderXvfb, FullscreenOnAndOffRestoresThePicture) {
   ASSERT_NE(x, nullptr);
   {
     WindowDevice window;
-    const auto settle = [&] {
-      for (int i = 0; i < 30; ++i) {
+    // The window's picture once `shown` holds for it (and the one before), handling the
+    // window's events meanwhile; the last picture seen when the limit runs out.
+    const auto waitForPicture = [&](const auto& shown) {
+      Picture last;
+      const auto end = Clock::now() + kPatience;
+      do {
         window.pollKey();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      XSync(x, False);
+        XSync(x, False);
+        Picture now;
+        now.pixels = windowPixels(x, now.width, now.height);
+        if (shown(now, last)) return now;
+        last = std::move(now);
+      } while (Clock::now() < end);
+      return last;
     };
     window.present(*console);
-    settle();
-    int width = 0, height = 0;
-    const std::vector<unsigned long> before = windowPixels(x, width, height);
-    ASSERT_FALSE(before.empty());
+    // Drawn: the same picture, not a blank one, twice in a row.
+    const Picture before = waitForPicture([](const Picture& now, const Picture& last) {
+      const auto& p = now.pixels;
+      return !p.empty() && p == last.pixels &&
+             std::adjacent_find(p.begin(), p.end(), std::not_equal_to<>()) != p.end();
+    });
+    ASSERT_FALSE(before.pixels.empty());
     window.setFullscreen(true);
-    settle();
+    // Fullscreen may keep the size (the window can already fill this small screen), so there
+    // is nothing to wait for here: the events are handled for a moment, and only the picture
+    // after fullscreen off must match.
+    for (int i = 0; i < 30; ++i) {
+      window.pollKey();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     window.present(*console);
     window.setFullscreen(false);
     window.present(*console);
-    settle();
-    int widthAfter = 0, heightAfter = 0;
-    const std::vector<unsigned long> after = windowPixels(x, widthAfter, heightAfter);
-    EXPECT_EQ(widthAfter, width);
-    EXPECT_EQ(heightAfter, height);
-    EXPECT_TRUE(after == before) << "the picture changed after fullscreen on and off";
+    const Picture after = waitForPicture(
+        [&](const Picture& now, const Picture&) { return now.pixels == before.pixels; });
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_TRUE(after.pixels == before.pixels) << "the picture changed after fullscreen on and off";
   }
   XCloseDisplay(x);
 }

@@ -40,7 +40,8 @@ TEST(RandomTextEngine, SeedsFromTheClockInWholeSeconds) {
   const auto before = static_cast<std::uint32_t>(std::time(nullptr)) % 2147483647u;
   seedRandomTextEngine();
   const auto after = static_cast<std::uint32_t>(std::time(nullptr)) % 2147483647u;
-  EXPECT_TRUE(randomTextEngine.state == before || randomTextEngine.state == after)
+  // Any second from the one before to the one after: a busy machine may stall in between.
+  EXPECT_TRUE(randomTextEngine.state >= before && randomTextEngine.state <= after)
       << randomTextEngine.state;
 }
 
