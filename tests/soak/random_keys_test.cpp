@@ -273,7 +273,9 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
 // the slot list loads it (or refuses it), and thousands of keys from the hub on never reach
 // undefined behaviour. The sanitizer build stops at the first report.
 TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
-  for (const char* value : {"2.5e9", "1e308", "-2.5e9"}) {
+  const std::pair<const char*, bool> cases[] = {
+      {"2.5e9", true}, {"1e308", true}, {"-2.5e9", false}};  // false: it may never reach the hub
+  for (const auto& [value, playsInTown] : cases) {
     SCOPED_TRACE(value);
     TempDir dir(/*inMemory=*/true);
     fs::create_directory("Data");
@@ -293,7 +295,9 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
     EXPECT_GT(run.screens, 500);
     const auto hub = std::find(familyNames().begin(), familyNames().end(), "hub");
-    EXPECT_GT(run.counts[static_cast<std::size_t>(hub - familyNames().begin())], 0);
+    if (playsInTown) {
+      EXPECT_GT(run.counts[static_cast<std::size_t>(hub - familyNames().begin())], 0);
+    }
   }
 }
 
