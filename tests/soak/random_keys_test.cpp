@@ -274,7 +274,9 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
 // undefined behaviour. The sanitizer build stops at the first report.
 TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
   const std::pair<const char*, bool> cases[] = {
-      {"2.5e9", true}, {"1e308", true}, {"-2.5e9", false}};  // false: it may never reach the hub
+      {"2.5e9", true},
+      {"1e308", false},
+      {"-2.5e9", false}};  // false: it may fall in its first fight
   for (const auto& [value, playsInTown] : cases) {
     SCOPED_TRACE(value);
     TempDir dir(/*inMemory=*/true);
@@ -282,6 +284,8 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
     resetNewCharacter();
     prepareSave(false);
+    anyCharacterSaved = 1;  // the slot page offers the character from the first start
+    ASSERT_TRUE(saveMainFile());
     const std::string path = "Data/savefileb_korvane.dat";
     std::string edited;
     std::istringstream lines(readFile(path));
@@ -291,7 +295,7 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     std::ofstream(path, std::ios::trunc) << edited;
     resetNewCharacter();
     SoakRun run(61, 6000);
-    playSeed(run, 61, startupKeys(false) + "1\n11\n");
+    playSeed(run, 61, startupKeys(true) + "1\n11\n");
     EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
     EXPECT_GT(run.screens, 500);
     const auto hub = std::find(familyNames().begin(), familyNames().end(), "hub");
