@@ -203,6 +203,12 @@ void loadSlot(const ClassStart& start) {
   if (!summary || *summary->level < 1) return;
   if (anyCharacterSaved != 1) return;
   playButtonForwardEffect();
+  // A Survival run keeps no character file: it ends when the game is left, and an older
+  // file of the slot belongs to another character.
+  if (*summary->modeName == "Survival") {
+    showNotice("A Survival run cannot be resumed: it ends when you leave the game.");
+    return;
+  }
   const std::string path = "Data/" + characterFileName(start.name, currentSlot == 2).value_or("");
   if (!fileHoldsClass(path, start.name) || !loadCharacterFile(path)) {
     showNotice("That character's save file cannot be read.");

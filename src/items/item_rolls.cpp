@@ -54,11 +54,11 @@ void rollItemStats() {
   shortWait();
   int a = randomMod(level);
   int b = randomMod(level);
-  itemStatRollMid = (a + 1) / 2 + b + 1;
+  itemStatRollMid = saturatingAdd(saturatingAdd((a + 1) / 2, b), 1);
   shortWait();
   a = randomMod(level);
   b = randomMod(level);
-  itemStatRollHigh = (a + 1) / 2 + 2 * b + 2;
+  itemStatRollHigh = saturatingAdd(saturatingAdd((a + 1) / 2, saturatingMul(2, b)), 2);
   shortWait();
 }
 

@@ -176,10 +176,11 @@ void showPermadeath() {
   out() << "\n";
   printFrameLine();
 
-  deleteArchivedCharacter();
+  const bool backedUp = deleteArchivedCharacter();
   removeLeftoverCharacterFile();
   delay(250);
   pauseForKey();
+  if (!backedUp) showBackupFailedNotice();
   throw ReturnToTitle{};
 }
 

@@ -29,6 +29,11 @@ std::string safeText(const std::string& text) {
   return kept;
 }
 
+// A file name holds at most 255 bytes; a name from an edited file can be far longer. The
+// name is cut first, then the whole title, leaving room for " 99999.txt".
+constexpr std::size_t kLongestNameInFile = 40;
+constexpr std::size_t kLongestTitleInFile = 200;
+
 std::string titleAfterName() {
   return ", the " + gameModeName + " Lvl " + numberText(levelAtDeath) + " " + bodyType + " " +
          gender + " " + raceName + " " + disciplineName;
@@ -39,14 +44,24 @@ std::string graveyardTitle() {
   return characterName + titleAfterName();
 }
 
+namespace {
+// The record's file name without ".txt": the title's safe characters, cut to a length every
+// file system takes.
+std::string recordFileTitle() {
+  std::string title = safeText(characterName).substr(0, kLongestNameInFile);
+  title += safeText(titleAfterName());
+  return title.substr(0, kLongestTitleInFile);
+}
+}  // namespace
+
 std::string graveyardFilePath() {
-  return "Graveyard/" + safeText(graveyardTitle()) + ".txt";
+  return "Graveyard/" + recordFileTitle() + ".txt";
 }
 
 namespace {
 // The first record path not yet taken: the title alone, then the title with 2, 3, ...
 std::optional<std::string> freeRecordPath() {
-  const std::string base = "Graveyard/" + safeText(graveyardTitle());
+  const std::string base = "Graveyard/" + recordFileTitle();
   for (int number = 1; number < 100000; ++number) {
     const std::string path = base + (number == 1 ? "" : " " + std::to_string(number)) + ".txt";
     std::error_code error;

@@ -6,7 +6,8 @@
 
 // "Name, the Mode Lvl N Body Gender Race Discipline": the first line of a record.
 std::string graveyardTitle();
-// "Graveyard/" and the title with only safe characters, then ".txt".
+// "Graveyard/" and the title with only safe characters, then ".txt"; a very long name or
+// title is cut so that the file name stays one every file system takes.
 std::string graveyardFilePath();
 
 // Writes the twelve-line record of a character lost for good: title, the three lines of its

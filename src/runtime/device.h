@@ -26,7 +26,8 @@ class TerminalDevice {
   virtual void onKeyWait(const TCOD_Console&) {}
   virtual void setFullscreen(bool on) = 0;
   virtual void setTitle(const std::string& title) = 0;
-  virtual void saveScreenshot(const std::string& path, const TCOD_Console& shown) = 0;
+  // Whether the picture was written.
+  virtual bool saveScreenshot(const std::string& path, const TCOD_Console& shown) = 0;
   // Milliseconds on the device's clock, and a rest that lets at most ms of it pass
   // (the window naps about a millisecond; the headless clock jumps ahead).
   virtual std::int64_t nowMs() = 0;

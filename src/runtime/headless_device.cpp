@@ -105,7 +105,7 @@ std::optional<KeyEvent> HeadlessDevice::pollKey() {
   return key;
 }
 
-void HeadlessDevice::saveScreenshot(const std::string& path, const TCOD_Console& shown) {
+bool HeadlessDevice::saveScreenshot(const std::string& path, const TCOD_Console& shown) {
   // No font is loaded headless: one pixel per cell, in the cell's colours.
   TCOD_Image* image = TCOD_image_new(shown.w * 2, shown.h * 2);
   for (int y = 0; y < shown.h; ++y) {
@@ -118,7 +118,8 @@ void HeadlessDevice::saveScreenshot(const std::string& path, const TCOD_Console&
       }
     }
   }
-  TCOD_image_save(image, path.c_str());
+  const bool saved = TCOD_image_save(image, path.c_str()) == TCOD_E_OK;
   TCOD_image_delete(image);
-  lastScreenshot = path;
+  if (saved) lastScreenshot = path;
+  return saved;
 }

@@ -42,7 +42,7 @@ class HeadlessDevice : public TerminalDevice {
   void onKeyWait(const TCOD_Console& shown) override;
   void setFullscreen(bool on) override { fullscreen = on; }
   void setTitle(const std::string& text) override { title = text; }
-  void saveScreenshot(const std::string& path, const TCOD_Console& shown) override;
+  bool saveScreenshot(const std::string& path, const TCOD_Console& shown) override;
   std::int64_t nowMs() override { return clockMs_; }
   void rest(std::int64_t ms) override { clockMs_ += ms > 0 ? ms : 1; }
   bool isHeadless() const override { return true; }

@@ -260,11 +260,28 @@ void Terminal::takeScreenshot() {
     const std::string name = "Screenshots/Screenshot" + std::to_string(i) + ".png";
     std::error_code error;
     if (!std::filesystem::exists(name, error)) {
-      device_->saveScreenshot(name, *shown_);
+      // A folder that cannot take the file (read-only, full, or a file in its place) is
+      // said on the screen; the number stays free for the next try.
+      if (!std::filesystem::is_directory("Screenshots", error) ||
+          !device_->saveScreenshot(name, *shown_)) {
+        showPassingLine(" The screenshot could not be saved.");
+        return;
+      }
       nextScreenshot_ = i + 1;
       return;
     }
   }
+}
+
+void Terminal::showPassingLine(const std::string& text) {
+  TCOD_ConsoleTile* tiles = shown_->tiles + static_cast<std::size_t>(kRows - 1) * kColumns;
+  const TCOD_ColorRGB red = colorFor(12).fg;
+  for (int x = 0; x < kColumns; ++x) {
+    const char ch = x < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(x)] : ' ';
+    tiles[x] = TCOD_ConsoleTile{static_cast<unsigned char>(ch), {red.r, red.g, red.b, 255}, kBlack};
+  }
+  // The console still holds the real row, so the next change of the screen redraws it.
+  device_->present(*shown_);
 }
 
 std::string Terminal::cellRow(int y) const {

@@ -63,6 +63,8 @@ class Terminal {
   int handleKey(const KeyEvent& key);
   int waitKeyNoHook(bool flush);
   void put(int x, int y, int ch, bool colored);
+  // Shows one line over the bottom row until the next redraw; the console keeps its text.
+  void showPassingLine(const std::string& text);
 
   std::unique_ptr<TerminalDevice> device_;
   tcod::ConsolePtr console_;

@@ -210,9 +210,9 @@ void WindowDevice::setTitle(const std::string& title) {
   SDL_SetWindowTitle(TCOD_context_get_sdl_window(context_), title.c_str());
 }
 
-void WindowDevice::saveScreenshot(const std::string& path, const TCOD_Console& shown) {
+bool WindowDevice::saveScreenshot(const std::string& path, const TCOD_Console& shown) {
   TCOD_context_present(context_, &shown, nullptr);
-  TCOD_context_save_screenshot(context_, path.c_str());
+  return TCOD_context_save_screenshot(context_, path.c_str()) == TCOD_E_OK;
 }
 
 std::int64_t WindowDevice::nowMs() {

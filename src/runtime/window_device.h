@@ -25,7 +25,7 @@ class WindowDevice : public TerminalDevice {
   std::optional<KeyEvent> pollKey() override;
   void setFullscreen(bool on) override;
   void setTitle(const std::string& title) override;
-  void saveScreenshot(const std::string& path, const TCOD_Console& shown) override;
+  bool saveScreenshot(const std::string& path, const TCOD_Console& shown) override;
   std::int64_t nowMs() override;
   void rest(std::int64_t ms) override;
   bool isHeadless() const override { return false; }

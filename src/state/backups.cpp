@@ -1,11 +1,13 @@
 #include "state/backups.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "runtime/notices.h"
 #include "state/account.h"
 #include "state/character.h"
 #include "state/character_file.h"
@@ -29,19 +31,34 @@ void removeFile(const std::string& path) {
 }
 
 // Replaces the copy only with a source that reads and holds something, so a backup is
-// never traded for an empty file; a missing "Backup" folder leaves nothing.
-void copyFile(const std::string& from, const std::string& to) {
+// never traded for an empty file. False only when a copy was due and could not be written.
+bool copyFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> content = readRegularFile(from);
-  if (!content || content->empty()) return;
-  replaceFileContent(to, *content);
+  if (!content || content->empty()) return true;
+  return replaceFileContent(to, *content);
 }
 }  // namespace
 
-void backupSaveFiles() {
+bool copySaveFilesToBackup() {
+  // Without the folder the player has not asked for backups: nothing is due.
+  std::error_code error;
+  if (!std::filesystem::is_directory("Backup", error)) return true;
+  bool copied = true;
   if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
-    copyFile("Data/" + *name, "Backup/" + *name);
+    copied = copyFile("Data/" + *name, "Backup/" + *name);
   }
-  copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);
+  // Tried even when the first copy failed: the two copies are independent.
+  const bool mainCopied =
+      copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);
+  return copied && mainCopied;
+}
+
+void showBackupFailedNotice() {
+  showNotice("The backup could not be written: the Backup folder may be full or read-only.");
+}
+
+void backupSaveFiles() {
+  if (!copySaveFilesToBackup()) showBackupFailedNotice();
 }
 
 void deletePermadeathSave() {
@@ -56,7 +73,7 @@ void deletePermadeathSave() {
   forgetCharacterOnDisk();
 }
 
-void deleteArchivedCharacter() {
+bool deleteArchivedCharacter() {
   if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
     removeFile("Backup/" + *name);
     removeFile("Data/" + *name);
@@ -64,7 +81,7 @@ void deleteArchivedCharacter() {
   forgetCharacterOnDisk();
   playerLevel = 0;
   saveMainFile();
-  backupSaveFiles();
+  return copySaveFilesToBackup();
 }
 
 void unlockLunaticMode() {

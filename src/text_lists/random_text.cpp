@@ -4,19 +4,12 @@
 #include <ctime>
 
 #include "runtime/print_stream.h"
+#include "state/conversions.h"
 
 MinStdEngine randomTextEngine;
 RandomText randomText;
 
 namespace {
-// Truncates toward zero and saturates at the 32-bit range; NaN becomes 0.
-std::int64_t truncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value <= -2147483648.0) return -2147483648LL;
-  if (value >= 2147483647.0) return 2147483647LL;
-  return static_cast<std::int64_t>(std::trunc(value));
-}
-
 // One uniform draw covers at most this many values.
 constexpr std::int64_t kWidestSpan = 2147483645;
 }  // namespace
@@ -30,8 +23,8 @@ void seedRandomTextEngine() {
 }
 
 int RandomText::randomBetween(double low, double high) {
-  const std::int64_t a = truncateToInt32(low);
-  std::int64_t b = truncateToInt32(high);
+  const std::int64_t a = toInt32(low);
+  std::int64_t b = toInt32(high);
   // A wider span would leave the draw nothing to accept; cut it at the top.
   if (b - a + 1 > kWidestSpan) b = a + kWidestSpan - 1;
   return uniformInt(randomTextEngine, static_cast<int>(a), static_cast<int>(b));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +75,25 @@ TEST_F(SlotSafety, ANewCharacterAsksBeforeReplacingAFileTheSlotPageHides) {
   const GameRun run = playGame(startupKeys(true) + "1\n1\na\n");
   EXPECT_EQ(screensShowing(run, "Overwrite previous character?"), 1);
   EXPECT_EQ(readFile(kFile), before);
+}
+
+// A Survival run keeps no character file, so its summary cannot be loaded: the load word
+// says so plainly instead of calling the file damaged, and a file left in the slot by an
+// earlier character is not taken for the run.
+TEST_F(SlotSafety, ASurvivalSummaryIsNotLoadedAndSaysWhy) {
+  std::vector<std::string> main = linesOf("Data/mainsave_korvane.dat");
+  ASSERT_EQ(std::count(main.begin(), main.end(), "Softcore"), 1);
+  *std::find(main.begin(), main.end(), "Softcore") = "Survival";
+  writeLines("Data/mainsave_korvane.dat", main);
+  for (bool fileLeft : {true, false}) {
+    if (!fileLeft) fs::remove(kFile);
+    const GameRun run = playGame(startupKeys(false) + "1\n11\nx");
+    EXPECT_NE(screensShowing(run, "Load Brak [<1>] <Survival>"), 0);
+    EXPECT_NE(run.rows(-1)[24].find(">"), std::string::npos);  // back on the slot page
+    EXPECT_EQ(screensShowing(run, "A Survival run cannot be resumed"), 1) << fileLeft;
+    EXPECT_EQ(screensShowing(run, "cannot be read"), 0);
+    EXPECT_FALSE(reachedHub(run));
+  }
 }
 
 // A pipe in place of the character file: the load is refused, nothing waits on it.

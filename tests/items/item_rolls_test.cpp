@@ -44,6 +44,22 @@ TEST_F(ItemRolls, StatRollsFollowTheLevelAndStepTheEngineEightTimes) {
   EXPECT_EQ(itemStatRollLow, 1);
 }
 
+// A level from an edited file far past the 32-bit range: the rolls saturate at its top and
+// never wrap (the sanitizer build stops at an overflow).
+TEST_F(ItemRolls, AHugeLevelSaturatesTheRolls) {
+  for (double level : {2.5e9, 1e308}) {
+    playerLevel = level;
+    for (std::uint32_t seed : {1u, 99u, 12345u, 777777u}) {
+      randomEngine.state = seed;
+      rollItemStats();
+      EXPECT_GE(itemStatRollLow, 1) << level;
+      EXPECT_GE(itemStatRollMid, 1) << level;
+      EXPECT_GE(itemStatRollHigh, 2) << level;
+      EXPECT_LE(itemStatRollHigh, 2147483647) << level;
+    }
+  }
+}
+
 TEST_F(ItemRolls, BonusTablesGiveTheirBandsValues) {
   itemStatRollLow = 1;
   itemStatRollMid = 1;

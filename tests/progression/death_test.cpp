@@ -270,6 +270,47 @@ TEST_F(Permadeath, ARecordThatCannotBeWrittenIsNotShownAsArchived) {
   EXPECT_FALSE(fs::exists("Data/savefiler_korvane.dat"));
 }
 
+// A name of hundreds of characters (an edited file) still leaves its record, under a name
+// the file system takes; the record's first line keeps the whole name.
+TEST_F(Permadeath, AVeryLongNameIsArchivedUnderAShortenedFileName) {
+  characterName = std::string(600, 'W');
+  for (int death = 1; death <= 2; ++death) {
+    playerLevel = 12;
+    dieInBattle("2", "Classic");
+    keys("x");
+    EXPECT_THROW(handlePlayerDeath(), ReturnToTitle);
+    const std::string line = trimmed(lastScreen()[21]);
+    EXPECT_EQ(line.substr(line.size() - 25), "' life has been archived.") << death;
+  }
+  std::vector<fs::path> records(fs::directory_iterator("Graveyard"), fs::directory_iterator());
+  ASSERT_EQ(records.size(), 2u);  // the second death with the same title keeps both
+  for (const fs::path& record : records) {
+    EXPECT_LE(record.filename().string().size(), 255u);
+    EXPECT_EQ(linesOf(record).at(0),
+              characterName + ", the Classic Lvl 12 Thin Female Human Ranger");
+  }
+}
+
+// A Backup folder that cannot take the copies is said once, after the summary was read.
+TEST_F(Permadeath, ABackupThatCannotBeWrittenIsSaidAfterTheSummary) {
+  fs::create_directory("Backup/mainsave_korvane.dat");  // a folder where the copy goes
+  dieInBattle("2", "Classic");
+  keys("xx");
+  EXPECT_THROW(handlePlayerDeath(), ReturnToTitle);
+  const auto screens = screensIn("screens.txt");
+  ASSERT_GE(screens.size(), 2u);
+  const std::string notice = "The backup could not be written";
+  const auto shows = [&](const std::vector<std::string>& screen) {
+    return std::any_of(screen.begin(), screen.end(), [&](const std::string& row) {
+      return row.find(notice) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(std::count_if(screens.begin(), screens.end(), shows), 1);
+  EXPECT_TRUE(shows(screens.back()));
+  EXPECT_EQ(trimmed(screens[screens.size() - 2][21]).substr(0, 6), "Your '");
+  EXPECT_FALSE(fs::exists("Data/savefiler_korvane.dat"));
+}
+
 TEST_F(Permadeath, SurvivalNeverRewritesTheCharacterFileYetRemovesIt) {
   gameModeCode = "3";
   gameModeName = "Survival";

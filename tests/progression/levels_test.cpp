@@ -257,4 +257,38 @@ TEST_F(LevelUp, BacksUpTheFilesAsTheyWereThenSavesTheNewLevel) {
   EXPECT_EQ(fileLevelLine("Backup/savefiler_korvane.dat"), "1");
   EXPECT_EQ(fileLevelLine("Data/savefiler_korvane.dat"), "2");
 }
+
+// A Backup folder that cannot take the copies (read-only, full, or a folder where a copy
+// goes) is said once, and the level-up goes on and saves.
+TEST_F(LevelUp, ABackupThatCannotBeWrittenIsSaidOnceAndTheLevelGoesOn) {
+  fs::create_directories("Backup/mainsave_korvane.dat");
+  fs::create_directories("Backup/savefiler_korvane.dat");
+  saveMainFile();
+  saveCharacterFile();
+  device->keepScreens();
+  keys("x");
+  pressFor(1);
+  rise(levelUp);
+  const std::vector<std::string>& screens = device->keptScreens();
+  const auto notices = std::count_if(screens.begin(), screens.end(), [](const std::string& s) {
+    return s.find("The backup could not be written") != std::string::npos;
+  });
+  EXPECT_EQ(notices, 1);
+  EXPECT_NE(screens.at(1).find("|.  |___|_____|"), std::string::npos);  // then the level-up
+  EXPECT_EQ(playerLevel, 2);
+  EXPECT_EQ(fileLevelLine("Data/savefiler_korvane.dat"), "2");
+}
+
+// Without a Backup folder nothing was asked for, so nothing is said.
+TEST_F(LevelUp, NoBackupFolderSaysNothing) {
+  saveMainFile();
+  saveCharacterFile();
+  device->keepScreens();
+  pressFor(1);
+  rise(levelUp);
+  for (const std::string& screen : device->keptScreens()) {
+    EXPECT_EQ(screen.find("backup"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists("Backup"));
+}
 }  // namespace

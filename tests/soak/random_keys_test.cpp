@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "state/inventory.h"
 #include "state/main_save.h"
 #include "state/resets.h"
+#include "state/save_lines.h"
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
@@ -136,11 +138,12 @@ class RandomPlayer : public HeadlessDevice {
 };
 
 // Plays one seed until its keys are spent; a program that ends is started again with the
-// player's keys still to come, as a player would.
-void playSeed(SoakRun& run, unsigned seed) {
+// player's keys still to come, as a player would. The first run starts with `opening`.
+void playSeed(SoakRun& run, unsigned seed, const std::string& opening = "") {
   int runs = 0;
   for (;;) {
     auto device = std::make_unique<RandomPlayer>(run);
+    if (runs == 0) device->addScript(opening);
     ProgramOptions options;
     options.audio = AudioMode::Silent;
     options.seed = seed + static_cast<unsigned>(runs);
@@ -263,6 +266,42 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
   }
   for (std::size_t i = 0; i < familyNames().size(); ++i) {
     EXPECT_GT(total[i], 0) << "no screen of the family " << familyNames()[i];
+  }
+}
+
+// Every number line of the character file edited to a value far outside the 32-bit range:
+// the slot list loads it (or refuses it), and thousands of keys from the hub on never reach
+// undefined behaviour. The sanitizer build stops at the first report.
+TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
+  const std::pair<const char*, bool> cases[] = {
+      {"2.5e9", true},
+      {"1e308", false},
+      {"-2.5e9", false}};  // false: it may fall in its first fight
+  for (const auto& [value, playsInTown] : cases) {
+    SCOPED_TRACE(value);
+    TempDir dir(/*inMemory=*/true);
+    fs::create_directory("Data");
+    fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
+    resetNewCharacter();
+    prepareSave(false);
+    anyCharacterSaved = 1;  // the slot page offers the character from the first start
+    ASSERT_TRUE(saveMainFile());
+    const std::string path = "Data/savefileb_korvane.dat";
+    std::string edited;
+    std::istringstream lines(readFile(path));
+    for (std::string line; std::getline(lines, line);) {
+      edited += (isNumberLine(line) ? std::string(value) : line) + "\n";
+    }
+    std::ofstream(path, std::ios::trunc) << edited;
+    resetNewCharacter();
+    SoakRun run(61, 6000);
+    playSeed(run, 61, startupKeys(true) + "1\n11\n");
+    EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
+    EXPECT_GT(run.screens, 500);
+    const auto hub = std::find(familyNames().begin(), familyNames().end(), "hub");
+    if (playsInTown) {
+      EXPECT_GT(run.counts[static_cast<std::size_t>(hub - familyNames().begin())], 0);
+    }
   }
 }
 

@@ -40,6 +40,26 @@ TEST_F(Backups, CopyTheCharacterFileAndTheMainSave) {
   EXPECT_EQ(fileText("Backup/mainsave_korvane.dat"), fileText(kMainSavePath));
 }
 
+// A copy that cannot be written is reported, and the other copy is still made.
+TEST_F(Backups, ACopyThatCannotBeWrittenIsReportedAndTheOtherIsStillMade) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Backup/mainsave_korvane.dat", "Backup/savefilew_korvane.dat"},
+      {"Backup/savefilew_korvane.dat", "Backup/mainsave_korvane.dat"},
+  };
+  saveMainFile();
+  saveCharacterFile();
+  for (const auto& [blocked, other] : cases) {
+    fs::remove_all("Backup");
+    fs::create_directories(blocked);  // a folder where the copy goes
+    EXPECT_FALSE(copySaveFilesToBackup()) << blocked;
+    EXPECT_TRUE(fs::is_regular_file(other)) << other;
+  }
+  fs::remove_all("Backup");
+  EXPECT_TRUE(copySaveFilesToBackup());  // no folder: nothing was due
+  std::ofstream("Backup") << "a file, not a folder\n";
+  EXPECT_TRUE(copySaveFilesToBackup());
+}
+
 TEST_F(Backups, AMissingOrEmptySourceNeverReplacesABackup) {
   fs::create_directory("Backup");
   saveMainFile();

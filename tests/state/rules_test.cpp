@@ -22,6 +22,26 @@ TEST(WholeNumbers, TruncateTowardZeroAndSaturate) {
   EXPECT_EQ(atLeastOne(6.9), 6);
 }
 
+TEST(WholeNumbers, SumsAndProductsSaturate) {
+  constexpr std::int32_t kMax = 2147483647;
+  constexpr std::int32_t kMin = -kMax - 1;
+  struct Case {
+    std::int32_t a, b, sum, product;
+  };
+  const Case cases[] = {
+      {3, -4, -1, -12},
+      {kMax - 1, kMax - 1, kMax, kMax},  // the item roll's 2 * b with a huge level
+      {kMin, -1, kMin, kMax},
+      {kMin, kMin, kMin, kMax},
+      {kMax, kMin, -1, kMin},
+      {2, kMax / 2 + 1, kMax / 2 + 3, kMax},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(saturatingMul(c.a, c.b), c.product) << c.a << " * " << c.b;
+  }
+}
+
 TEST(AttributeFloor, RaisesOnlyValuesBelowOne) {
   vitality = 0.5;
   strength = 1.5;
