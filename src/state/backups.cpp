@@ -15,8 +15,6 @@
 #include "state/session.h"
 
 namespace {
-constexpr const char* kMainSaveName = "mainsave_korvane.dat";
-
 // The file name of the character in play for backups and deletion: slot 1 only when the
 // slot is exactly 1. Backups know the six classes a player can choose.
 std::optional<std::string> characterFileNameForSlot(bool playableClassesOnly) {
@@ -28,11 +26,13 @@ void removeFile(const std::string& path) {
   std::remove(path.c_str());
 }
 
-// Replaces the copy only with a source that reads and holds something, so a backup is
-// never traded for an empty file; a missing "Backup" folder leaves nothing.
-void copyFile(const std::string& from, const std::string& to) {
+// Replaces the copy only with a source that reads and holds something (and, when `fits` is
+// given, is whole), so a backup is never traded for an empty or damaged file; a missing
+// "Backup" folder leaves nothing.
+void copyFile(const std::string& from, const std::string& to,
+              bool (*fits)(const std::string&) = nullptr) {
   const std::optional<std::string> content = readRegularFile(from);
-  if (!content || content->empty()) return;
+  if (!content || content->empty() || (fits && !fits(*content))) return;
   replaceFileContent(to, *content);
 }
 }  // namespace
@@ -41,7 +41,7 @@ void backupSaveFiles() {
   if (const std::optional<std::string> name = characterFileNameForSlot(true)) {
     copyFile("Data/" + *name, "Backup/" + *name);
   }
-  copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);
+  copyFile(kMainSavePath, kMainSaveBackupPath, mainSaveTextFits);
 }
 
 void deletePermadeathSave() {
