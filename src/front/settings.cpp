@@ -9,6 +9,7 @@
 #include "runtime/audio.h"
 #include "runtime/build_line.h"
 #include "runtime/layout.h"
+#include "runtime/notices.h"
 #include "runtime/print_stream.h"
 #include "runtime/sound_cues.h"
 #include "runtime/terminal.h"
@@ -182,7 +183,7 @@ bool isSettingsWord(const std::string& word) {
 void showSettings() {
   bool readSave = true;
   for (;;) {
-    if (readSave) loadMainFile();
+    if (readSave) loadMainFileAndSay();
     if (musicOff == 1) stopAndForgetMusic();
     drawSettings();
     const std::string word = firstWordOr(terminal.readLine(), "");

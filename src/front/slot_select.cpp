@@ -1,7 +1,6 @@
 #include "front/slot_select.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "cinematics/intro_cinematic.h"
 #include "creation/appearance.h"
@@ -177,25 +176,6 @@ bool characterFileOnDisk(const ClassStart& start) {
   return !error && std::filesystem::exists(status);
 }
 
-// The class line of a character file, without reading the rest into the game.
-bool fileHoldsClass(const std::string& path, const std::string& expected) {
-  int classLine = 0;
-  for (const SaveLine& row : characterFileLines()) {
-    if (row.text == &className) classLine = row.line;
-  }
-  const std::optional<std::string> content = readRegularFile(path);
-  if (!content) return false;
-  std::istringstream file(*content);
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    if (number == classLine) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line == expected;
-    }
-  }
-  return false;
-}
-
 // Loads a saved character and enters the hub; a missing, unreadable or foreign file is
 // refused with a notice and nothing in memory changes.
 void loadSlot(const ClassStart& start) {
@@ -210,7 +190,8 @@ void loadSlot(const ClassStart& start) {
     return;
   }
   const std::string path = "Data/" + characterFileName(start.name, currentSlot == 2).value_or("");
-  if (!fileHoldsClass(path, start.name) || !loadCharacterFile(path)) {
+  const std::optional<CharacterOnDisk> onDisk = peekCharacterFile(path);
+  if (!onDisk || onDisk->className != start.name || !loadCharacterFile(path)) {
     showNotice("That character's save file cannot be read.");
     return;
   }

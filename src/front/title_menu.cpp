@@ -9,6 +9,7 @@
 #include "runtime/build_line.h"
 #include "runtime/jumps.h"
 #include "runtime/layout.h"
+#include "runtime/notices.h"
 #include "runtime/print_stream.h"
 #include "runtime/sound_cues.h"
 #include "runtime/terminal.h"
@@ -67,7 +68,7 @@ void showTitleMenu() {
     characterInPlay = 0;
     musicChannel.playMusic("Audio/102_TitleScreen.ogg", true, musicOff);
     saveMainFile();
-    loadMainFile();
+    loadMainFileAndSay();
     std::string word = " ";
     eraseArmed = 0;
     for (;;) {

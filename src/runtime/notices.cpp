@@ -1,6 +1,8 @@
 #include "runtime/notices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "pictures/face_presets.h"
 #include "runtime/audio.h"
@@ -27,7 +29,8 @@ void printEmptyLines(int count) {
   for (int i = 0; i < count; ++i) out() << "\n";
 }
 
-void showMessageNotice(const std::string& message, int messageColor) {
+// Up to five message lines; the blank rows under them make up for the lines past the first.
+void showMessageNotice(const std::vector<std::string>& message, int messageColor) {
   runConsoleCommand("CLS");
   printFrameLine();
   printEmptyLines(2);
@@ -35,12 +38,42 @@ void showMessageNotice(const std::string& message, int messageColor) {
   printEmptyLines(1);
   printFrameLine();
   if (messageColor != 15) setTextColor(messageColor);
-  printCentered(message);
+  for (const std::string& line : message) printCentered(line);
   if (messageColor != 15) setTextColor(15);
   printFrameLine();
-  printEmptyLines(4);
+  printEmptyLines(std::max(0, 5 - static_cast<int>(message.size())));
   printFrameLine();
   pauseForKey();
+}
+
+// The notice for a main save that was missing or damaged; nothing for a good one, for a
+// true first start, or for a damaged file that was already said.
+std::vector<std::string> mainSaveNotice(const MainSaveRead& read) {
+  using State = MainSaveRead::State;
+  using Account = MainSaveRead::Account;
+  std::vector<std::string> lines;
+  if (read.state == State::Damaged && !read.setAsideAs.empty()) {
+    lines = {"The main save could not be read. It was set aside, untouched, as",
+             read.setAsideAs + "."};
+  } else if (read.state == State::Damaged) {
+    lines = {"The main save could not be read, nor moved aside. It is left as it is,",
+             "and the game will not write over it."};
+  } else if (read.state == State::Missing &&
+             (read.charactersFound > 0 || read.account == Account::Backup)) {
+    lines = {"The main save was missing."};
+  } else {
+    return lines;
+  }
+  if (read.account == Account::Unchanged) {
+    lines.push_back("The settings and slots in play were kept.");
+    return lines;
+  }
+  lines.push_back(
+      "Characters found in their own save files: " + std::to_string(read.charactersFound) + ".");
+  lines.push_back(read.account == Account::Backup
+                      ? "Settings, trials, unlocks and totals come from the copy in Backup."
+                      : "Settings, trials, unlocks and totals start from their defaults.");
+  return lines;
 }
 
 // The screen shared by the find notices: title, green banner, one line.
@@ -62,11 +95,16 @@ void showFindScreen(const std::string& title, const std::string& line) {
 }  // namespace
 
 void showNotice(const std::string& message) {
-  showMessageNotice(message, 15);
+  showMessageNotice({message}, 15);
 }
 
 void showGreenNotice(const std::string& message) {
-  showMessageNotice(message, 10);
+  showMessageNotice({message}, 10);
+}
+
+void loadMainFileAndSay(bool atStart) {
+  const std::vector<std::string> notice = mainSaveNotice(loadMainFile(atStart));
+  if (!notice.empty()) showMessageNotice(notice, 15);
 }
 
 void showEventHeader() {

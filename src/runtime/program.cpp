@@ -9,6 +9,7 @@
 #include "progression/death.h"
 #include "runtime/delays.h"
 #include "runtime/jumps.h"
+#include "runtime/notices.h"
 #include "runtime/print_stream.h"
 #include "runtime/random.h"
 #include "runtime/terminal.h"
@@ -52,7 +53,7 @@ int runMain() {
   musicOff = 0;
   soundEffectsOff = 0;
   saveCharacterFile();
-  loadMainFile();
+  loadMainFileAndSay(true);
   showStartupNotice();
   applyFirstRunDefaults();
   if (currentSlot != 1 && currentSlot != 2) currentSlot = 1;

@@ -17,8 +17,6 @@
 #include "state/session.h"
 
 namespace {
-constexpr const char* kMainSaveName = "mainsave_korvane.dat";
-
 // The file name of the character in play for backups and deletion: slot 1 only when the
 // slot is exactly 1. Backups know the six classes a player can choose.
 std::optional<std::string> characterFileNameForSlot(bool playableClassesOnly) {
@@ -30,11 +28,13 @@ void removeFile(const std::string& path) {
   std::remove(path.c_str());
 }
 
-// Replaces the copy only with a source that reads and holds something, so a backup is
-// never traded for an empty file. False only when a copy was due and could not be written.
-bool copyFile(const std::string& from, const std::string& to) {
+// Replaces the copy only with a source that reads and holds something (and, when `fits` is
+// given, is whole), so a backup is never traded for an empty or damaged file. False only
+// when a copy was due and could not be written.
+bool copyFile(const std::string& from, const std::string& to,
+              bool (*fits)(const std::string&) = nullptr) {
   const std::optional<std::string> content = readRegularFile(from);
-  if (!content || content->empty()) return true;
+  if (!content || content->empty() || (fits && !fits(*content))) return true;
   return replaceFileContent(to, *content);
 }
 }  // namespace
@@ -48,8 +48,7 @@ bool copySaveFilesToBackup() {
     copied = copyFile("Data/" + *name, "Backup/" + *name);
   }
   // Tried even when the first copy failed: the two copies are independent.
-  const bool mainCopied =
-      copyFile(std::string("Data/") + kMainSaveName, std::string("Backup/") + kMainSaveName);
+  const bool mainCopied = copyFile(kMainSavePath, kMainSaveBackupPath, mainSaveTextFits);
   return copied && mainCopied;
 }
 

@@ -82,6 +82,23 @@ bool loadCharacterText(const std::string& content) {
 }
 }  // namespace
 
+std::optional<CharacterOnDisk> peekCharacterFile(const std::string& path) {
+  const std::optional<std::string> content = readRegularFile(path);
+  if (!content || !fitsSaveLines(*content, characterFileLines(), kOldestLineCount)) {
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> lines = splitLines(*content, characterFileLines().size());
+  const auto text = [&](const void* global) {
+    return std::string(lineHolding(characterFileLines(), lines, global).value_or(""));
+  };
+  CharacterOnDisk found;
+  found.className = text(&className);
+  found.level = convertSaveLine(text(&playerLevel)).value_or(0);
+  found.name = text(&characterName);
+  found.modeName = text(&gameModeName);
+  return found;
+}
+
 bool loadCharacterFile(std::ifstream& stream) {
   if (!stream.is_open()) {
     stream.close();

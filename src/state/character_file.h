@@ -40,5 +40,9 @@ bool loadCharacterFile(std::ifstream& stream);
 // The same for a file by its path, read only when it is a regular file.
 bool loadCharacterFile(const std::string& path);
 
+// What a character file holds for the slot pages (its slot left at 0), read without touching
+// the game: nothing when the file is missing, not regular, or does not fit the line table.
+std::optional<CharacterOnDisk> peekCharacterFile(const std::string& path);
+
 // The 471 rows of the character file, in file order.
 std::span<const SaveLine> characterFileLines();

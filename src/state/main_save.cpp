@@ -1,6 +1,12 @@
 #include "state/main_save.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "state/account.h"
@@ -156,6 +162,60 @@ const SlotSummary kSlotSummaries[7][2] = {
 };
 #undef SUMMARY
 
+// A main save is a few kilobytes: a file far larger is not one, and is never read whole.
+constexpr off_t kLargestMainSave = 1 << 20;
+
+// Set when a damaged main save could not be set aside: the game then never writes over it.
+bool mainSaveHeld = false;
+
+struct CheckedFile {
+  MainSaveRead::State state;
+  std::string content;
+};
+
+// Looks at the file's type before opening it, so a pipe, a folder, a dangling link or a huge
+// file is known as damaged without a read that could block or run long.
+CheckedFile checkMainSaveFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    const bool absent = errno == ENOENT || errno == ENOTDIR;
+    return {absent ? MainSaveRead::State::Missing : MainSaveRead::State::Damaged, {}};
+  }
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > kLargestMainSave) {
+    return {MainSaveRead::State::Damaged, {}};
+  }
+  std::optional<std::string> content = readRegularFile(path);
+  if (!content || !mainSaveTextFits(*content)) return {MainSaveRead::State::Damaged, {}};
+  return {MainSaveRead::State::Read, std::move(*content)};
+}
+
+// Moves a damaged main save to a name of its own beside it, never over an earlier one.
+// Returns the new name, or nothing when it could not be moved.
+std::string setAsideMainSave() {
+  for (int number = 1; number < 1000; ++number) {
+    const std::string target = std::string(kMainSavePath) + ".damaged-" + std::to_string(number);
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 || errno != ENOENT) continue;
+    if (::renameat2(AT_FDCWD, kMainSavePath, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without the no-replace move: the name was free a moment ago.
+    if ((errno == EINVAL || errno == ENOSYS) && std::rename(kMainSavePath, target.c_str()) == 0) {
+      return target;
+    }
+    return "";
+  }
+  return "";
+}
+
+void readMainSaveText(const std::string& content) {
+  std::istringstream in(content);
+  readSaveLines(in, kMainSaveLines);
+  clampVolumes();
+}
+
 // Adds play time to a summary, carrying whole hours out of the minutes.
 void addPlayTime(const SlotSummary& summary, double seconds) {
   double& minutes = *summary.minutes;
@@ -201,6 +261,11 @@ bool saveMainFile() {
   }
   lastClassName = className;
   lastGender = gender;
+  if (mainSaveHeld) {
+    // A damaged main save that could not be set aside is never written over.
+    mainSaveFailed = true;
+    return false;
+  }
   const std::string content = renderSaveLines(kMainSaveLines);
   const bool written =
       fileHolds(kMainSavePath, content) || replaceFileContent(kMainSavePath, content);
@@ -208,12 +273,65 @@ bool saveMainFile() {
   return written;
 }
 
-void loadMainFile() {
-  const std::optional<std::string> content = readRegularFile(kMainSavePath);
-  if (!content) return;
-  std::istringstream in(*content);
-  readSaveLines(in, kMainSaveLines);
-  clampVolumes();
+namespace {
+// Each slot summary from its class and slot's character file: a file that fits its line table
+// and names the class gives the name, level and mode, and an empty slot otherwise. Play time
+// is not in the character file: it is kept only where the summary already names the same
+// character. Returns how many characters were found.
+int rebuildSlotSummaries(bool keepMatchingPlayTime) {
+  int found = 0;
+  for (int index = 0; index < 7; ++index) {
+    for (const bool secondSlot : {false, true}) {
+      const SlotSummary& summary = kSlotSummaries[index][secondSlot ? 1 : 0];
+      const std::optional<CharacterOnDisk> onDisk =
+          peekCharacterFile("Data/" + characterFileName(kClassNames[index], secondSlot).value());
+      if (onDisk && onDisk->className == kClassNames[index] && onDisk->level >= 1) {
+        const bool sameCharacter = keepMatchingPlayTime && *summary.level >= 1 &&
+                                   *summary.name == onDisk->name &&
+                                   *summary.modeName == onDisk->modeName;
+        *summary.level = onDisk->level;
+        *summary.name = onDisk->name;
+        *summary.modeName = onDisk->modeName;
+        if (!sameCharacter) *summary.hours = *summary.minutes = 0;
+        ++found;
+      } else {
+        *summary.level = 0;
+        *summary.name = "";
+        *summary.hours = *summary.minutes = 0;
+      }
+    }
+  }
+  if (found > 0) anyCharacterSaved = 1;
+  return found;
+}
+}  // namespace
+
+MainSaveRead loadMainFile(bool atStart) {
+  MainSaveRead result;
+  CheckedFile file = checkMainSaveFile(kMainSavePath);
+  result.state = file.state;
+  if (file.state != MainSaveRead::State::Damaged) mainSaveHeld = false;
+  if (file.state == MainSaveRead::State::Read) {
+    readMainSaveText(file.content);
+    return result;
+  }
+  if (file.state == MainSaveRead::State::Damaged) {
+    const bool heldBefore = mainSaveHeld;
+    result.setAsideAs = setAsideMainSave();
+    mainSaveHeld = result.setAsideAs.empty();
+    if (mainSaveHeld && heldBefore) result.state = MainSaveRead::State::Held;
+  }
+  if (!atStart) return result;
+  const CheckedFile backup = checkMainSaveFile(kMainSaveBackupPath);
+  const bool fromBackup = backup.state == MainSaveRead::State::Read;
+  if (fromBackup) readMainSaveText(backup.content);
+  result.account = fromBackup ? MainSaveRead::Account::Backup : MainSaveRead::Account::Defaults;
+  result.charactersFound = rebuildSlotSummaries(fromBackup);
+  return result;
+}
+
+bool mainSaveTextFits(const std::string& content) {
+  return fitsSaveLines(content, kMainSaveLines, std::size(kMainSaveLines));
 }
 
 void setAugmentDefaults() {

@@ -235,15 +235,36 @@ bool isNumberLine(std::string_view line) {
   return at == line.size();
 }
 
-bool fitsSaveLines(const std::string& content, std::span<const SaveLine> lines,
-                   std::size_t fewestLines) {
+std::vector<std::string_view> splitLines(std::string_view content, std::size_t most) {
   std::vector<std::string_view> fileLines;
   std::string_view rest = content;
-  while (!rest.empty()) {
+  while (!rest.empty() && fileLines.size() < most) {
     const std::size_t end = rest.find('\n');
     fileLines.push_back(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
+  return fileLines;
+}
+
+std::optional<std::string_view> lineHolding(std::span<const SaveLine> lines,
+                                            const std::vector<std::string_view>& fileLines,
+                                            const void* global) {
+  for (const SaveLine& row : lines) {
+    const void* held = row.kind == SaveLine::Kind::Number    ? static_cast<const void*>(row.number)
+                       : row.kind == SaveLine::Kind::Integer ? static_cast<const void*>(row.integer)
+                                                             : static_cast<const void*>(row.text);
+    const std::size_t index = static_cast<std::size_t>(row.line) - 1;
+    if (held != global || index >= fileLines.size()) continue;
+    std::string_view line = fileLines[index];
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+  return std::nullopt;
+}
+
+bool fitsSaveLines(const std::string& content, std::span<const SaveLine> lines,
+                   std::size_t fewestLines) {
+  const std::vector<std::string_view> fileLines = splitLines(content, lines.size() + 1);
   if (fileLines.size() < fewestLines || fileLines.size() > lines.size()) return false;
   for (const SaveLine& row : lines) {
     const std::size_t index = static_cast<std::size_t>(row.line) - 1;

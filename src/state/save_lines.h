@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One line of a save file: its place in the file and the global it holds. The kind of
 // the line follows from the global's type, so a table row cannot disagree with it.
@@ -71,6 +72,16 @@ bool fileHolds(const std::string& path, const std::string& content);
 // Whether a line is one number as the writer makes it: sign, digits, point, exponent, and
 // nothing else (a trailing carriage return is allowed).
 bool isNumberLine(std::string_view line);
+
+// The lines of a file's text without their line feeds, split no further than `most` lines
+// (a huge file with a line too many is known by then).
+std::vector<std::string_view> splitLines(std::string_view content, std::size_t most);
+
+// The file line of the table row that holds `global`, a trailing carriage return removed;
+// nothing when no row holds it or the file has no such line.
+std::optional<std::string_view> lineHolding(std::span<const SaveLine> lines,
+                                            const std::vector<std::string_view>& fileLines,
+                                            const void* global);
 
 // Whether a file's text fits a line table: from `fewestLines` up to the table's own count of
 // lines, and every number row holding a number.

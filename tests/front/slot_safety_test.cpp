@@ -67,9 +67,9 @@ TEST_F(SlotSafety, ADamagedCharacterFileIsRefusedAndKept) {
   EXPECT_EQ(readFile(kFile), before);
 }
 
-// Without the main save every slot shows empty, yet the character's file is still there:
-// a new character of that class asks before it replaces it.
-TEST_F(SlotSafety, ANewCharacterAsksBeforeReplacingAFileTheSlotPageHides) {
+// Without the main save the slot is rebuilt from the character's file: a new character of
+// that class asks before it replaces it.
+TEST_F(SlotSafety, ANewCharacterAsksBeforeReplacingAFileWithoutTheMainSave) {
   fs::remove("Data/mainsave_korvane.dat");
   const std::string before = readFile(kFile);
   const GameRun run = playGame(startupKeys(true) + "1\n1\na\n");

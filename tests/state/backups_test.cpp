@@ -72,6 +72,19 @@ TEST_F(Backups, AMissingOrEmptySourceNeverReplacesABackup) {
   EXPECT_EQ(fileText("Backup/savefilew_korvane.dat"), "older copy\n");
 }
 
+// A main save that does not fit its line table is never copied over a good backup.
+TEST_F(Backups, ADamagedMainSaveNeverReplacesItsBackup) {
+  fs::create_directory("Backup");
+  saveMainFile();
+  backupSaveFiles();
+  const std::string good = fileText(kMainSaveBackupPath);
+  std::vector<std::string> lines = fileLines(kMainSavePath);
+  lines.erase(lines.begin());
+  writeFile(kMainSavePath, joinLines(lines));
+  backupSaveFiles();
+  EXPECT_EQ(fileText(kMainSaveBackupPath), good);
+}
+
 TEST_F(Backups, AnySlotButOneUsesTheSecondSlotNames) {
   fs::create_directory("Backup");
   std::ofstream("Data/savefilew2_korvane.dat") << "second slot\n";

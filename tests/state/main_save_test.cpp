@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "runtime/headless_device.h"
 #include "runtime/terminal.h"
@@ -112,31 +114,62 @@ TEST(MainSave, LargeCountersAreWrittenExactlyAndOldRoundedFilesStillRead) {
   EXPECT_EQ(lifetimeExp, 1234570);
 }
 
-TEST(MainSave, ShortFilesAndBlankLinesReadAsTheFormatSays) {
+// A file that does not fit the line table is never read (its values would land on the wrong
+// lines): it is set aside whole under a name of its own, and the values in play stay.
+TEST(MainSave, AFileThatDoesNotFitIsSetAsideAndNotRead) {
   TempWorkDir dir;
+  characterInPlay = 0;
   fillDistinct();
   saveMainFile();
-  auto lines = fileLines(kMainSavePath);
-  lines[19] = "";  // anyCharacterSaved after the text "text 19" converts to 0
-  lines[42] = "";  // spareSetting after "7abc" on line 42 takes 7
-  lines[41] = "7abc";
-  lines.resize(100);  // lines 101 and 102 are texts, 103 to 124 numbers
-  writeFile(kMainSavePath, joinLines(lines));
+  const std::vector<std::string> good = fileLines(kMainSavePath);
+  const struct {
+    const char* damage;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a number line blank",
+       [&] {
+         auto l = good;
+         l[19] = "";
+         return l;
+       }()},
+      {"text in a number line",
+       [&] {
+         auto l = good;
+         l[41] = "7abc";
+         return l;
+       }()},
+      {"short by 24 lines",
+       [&] {
+         auto l = good;
+         l.resize(100);
+         return l;
+       }()},
+      {"two lines too many",
+       [&] {
+         auto l = good;
+         l.push_back("extra");
+         l.push_back("5");
+         return l;
+       }()},
+  };
+  int setAside = 0;
+  for (const auto& c : cases) {
+    writeFile(kMainSavePath, joinLines(c.lines));
+    clearAll();
+    const MainSaveRead read = loadMainFile();
+    EXPECT_EQ(read.state, MainSaveRead::State::Damaged) << c.damage;
+    EXPECT_EQ(read.account, MainSaveRead::Account::Unchanged) << c.damage;
+    EXPECT_EQ(fullscreenOn, -1) << c.damage;  // nothing read
+    const std::string aside = "Data/mainsave_korvane.dat.damaged-" + std::to_string(++setAside);
+    EXPECT_EQ(read.setAsideAs, aside) << c.damage;
+    EXPECT_EQ(fileText(aside), joinLines(c.lines)) << c.damage;
+    EXPECT_FALSE(std::filesystem::exists(kMainSavePath)) << c.damage;
+  }
+  // The file as written still reads, with or without the last line feed.
+  writeFile(kMainSavePath, joinLines(good).substr(0, joinLines(good).size() - 1));
   clearAll();
-  loadMainFile();
-  EXPECT_EQ(anyCharacterSaved, 0);
-  EXPECT_EQ(fullscreenOn, 7);
-  EXPECT_EQ(spareSetting, 7);
-  EXPECT_EQ(spareText11, "");
-  EXPECT_EQ(spareText12, "");
-  // Line 100 is a text that converts to 0; every later number takes it.
-  EXPECT_EQ(barbarianSlot2Minutes, 0);
-  EXPECT_EQ(firstRunMarker, 0);
-
-  saveMainFile();
-  writeFile(kMainSavePath, fileText(kMainSavePath) + "extra\n5\n");
-  loadMainFile();  // lines past the 124th are ignored
-  EXPECT_EQ(firstRunMarker, 0);
+  EXPECT_EQ(loadMainFile().state, MainSaveRead::State::Read);
+  EXPECT_EQ(fullscreenOn, 42.25);
 }
 
 TEST(MainSave, AFailedWriteIsReportedButTheSummaryIsStillUpdated) {
