@@ -49,7 +49,13 @@ PrintStream::PrintStream(Terminal* terminal, int x, int y)
       y_(y),
       exceptionsAtStart_(std::uncaught_exceptions()) {}
 
+std::ostringstream& PrintStream::formatted() {
+  if (!formatted_) formatted_ = std::make_unique<std::ostringstream>();
+  return *formatted_;
+}
+
 PrintStream::~PrintStream() {
+  if (formatted_) text_ += formatted_->view();
   if (std::uncaught_exceptions() <= exceptionsAtStart_) terminal_->printText(x_, y_, text_);
   text_.clear();
   idleTexts().push_back(std::move(text_));

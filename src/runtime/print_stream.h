@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,11 +26,14 @@ class PrintStream {
   ~PrintStream();
 
   // Each value is written as a default-formatted output stream would write it. Text and
-  // numbers, nearly all that is printed, go straight into the text without a stream.
+  // numbers, nearly all that is printed, go straight into the text without a stream; after a
+  // manipulator or a value of any other kind, the rest of the print goes through a stream.
   template <class T>
   PrintStream& operator<<(const T& value) {
-    if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
-                  std::is_same_v<T, unsigned char>) {
+    if (formatted_) {
+      *formatted_ << value;
+    } else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+                         std::is_same_v<T, unsigned char>) {
       text_.push_back(static_cast<char>(value));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       text_.append(std::string_view(value));
@@ -42,17 +46,24 @@ class PrintStream {
     } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
       appendNumber(text_, value);
     } else {
-      std::ostringstream stream;
-      stream << value;
-      text_ += stream.view();
+      formatted() << value;
     }
     return *this;
   }
-
-  std::string_view text() const { return text_; }
+  PrintStream& operator<<(std::ios_base& (*manipulator)(std::ios_base&)) {
+    formatted() << manipulator;
+    return *this;
+  }
+  PrintStream& operator<<(std::ostream& (*manipulator)(std::ostream&)) {
+    formatted() << manipulator;
+    return *this;
+  }
 
  private:
+  std::ostringstream& formatted();
+
   std::string text_;
+  std::unique_ptr<std::ostringstream> formatted_;  // the rest of the print, once made
   Terminal* terminal_;
   int x_;
   int y_;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "runtime/terminal.h"
 #include "support/headless.h"
 
 namespace {
@@ -95,13 +96,14 @@ TEST_F(PrintStreamTest, EachKindOfValuePrintsAsAStreamWritesIt) {
   const std::string text = "text";
   const std::string_view view = "view";
   const char array[] = "array";
-  std::ostringstream expected;
   auto both = [&](const auto& value) {
+    runConsoleCommand("CLS");
     out() << value;
+    std::ostringstream expected;
     expected << value;
+    EXPECT_EQ(row(0), expected.str());
   };
   both(42);
-  both(' ');
   both(-7L);
   both(std::int64_t{-9007199254740993});
   both(std::numeric_limits<std::int32_t>::min());
@@ -110,6 +112,7 @@ TEST_F(PrintStreamTest, EachKindOfValuePrintsAsAStreamWritesIt) {
   both(static_cast<short>(-12));
   both(true);
   both(false);
+  both('c');
   both(static_cast<signed char>('s'));
   both(static_cast<unsigned char>('u'));
   both(2.5f);
@@ -120,7 +123,6 @@ TEST_F(PrintStreamTest, EachKindOfValuePrintsAsAStreamWritesIt) {
   both(array);
   both("literal");
   both(kPlainSeven);
-  EXPECT_EQ(row(0), expected.str());
 }
 
 // A print that is abandoned while a jump unwinds prints nothing, and the text it held is
