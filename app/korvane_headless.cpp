@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     }
     device->addScript(script.str());
   }
-  if (!screensPath.empty()) device->writeScreensTo(screensPath);
+  if (!screensPath.empty()) device->writeScreensTo(screensPath, /*buffered=*/true);
   if (!audioLogPath.empty()) setAudioLogFile(audioLogPath);
 
   HeadlessDevice* headless = device.get();

@@ -46,8 +46,9 @@ void HeadlessDevice::addScript(const std::string& script) {
   }
 }
 
-void HeadlessDevice::writeScreensTo(const std::string& path) {
+void HeadlessDevice::writeScreensTo(const std::string& path, bool buffered) {
   screens_ = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  screensBuffered_ = buffered;
 }
 
 std::string screenText(const TCOD_Console& console) {
@@ -82,6 +83,7 @@ void HeadlessDevice::writeScreen(const TCOD_Console& shown) {
     for (std::size_t at = 0; at < text.size(); at += kPiece)
       screens_->write(text.data() + at,
                       static_cast<std::streamsize>(std::min(kPiece, text.size() - at)));
+    if (!screensBuffered_) screens_->flush();
   }
   if (keep_) kept_.push_back(std::move(text));
 }
