@@ -11,11 +11,13 @@
 #include "runtime/headless_device.h"
 #include "runtime/program.h"
 #include "runtime/terminal.h"
+#include "state/save_lines.h"
 
 namespace {
 int usage() {
   std::cerr
-      << "usage: korvane-headless [--keys FILE|-] [--screens FILE] [--seed N] [--audio-log FILE]\n";
+      << "usage: korvane-headless [--keys FILE|-] [--screens FILE] [--seed N] [--audio-log FILE]"
+         " [--no-sync]\n";
   return 2;
 }
 }  // namespace
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
   options.audio = AudioMode::Silent;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--no-sync") {
+      // Saves are written the same, without waiting for the disk: for tests and long runs.
+      setSavesSynced(false);
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string value = argv[++i];
     if (arg == "--keys") {
@@ -60,7 +67,7 @@ int main(int argc, char** argv) {
     }
     device->addScript(script.str());
   }
-  if (!screensPath.empty()) device->writeScreensTo(screensPath);
+  if (!screensPath.empty()) device->writeScreensTo(screensPath, /*buffered=*/true);
   if (!audioLogPath.empty()) setAudioLogFile(audioLogPath);
 
   HeadlessDevice* headless = device.get();

@@ -7,9 +7,9 @@
 #include "state/conversions.h"
 
 std::string numberText(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
+  std::string text;
+  appendNumber(text, value);
+  return text;
 }
 
 std::string wholeText(double value) {

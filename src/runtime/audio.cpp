@@ -20,13 +20,11 @@ AudioChannel effectChannel;
 namespace {
 AudioMode currentMode = AudioMode::Silent;
 std::unique_ptr<std::ofstream> logFile;
+bool keepingLog = false;
 
 void record(const std::string& line) {
-  audioLog().push_back(line);
-  if (logFile) {
-    *logFile << line << '\n';
-    logFile->flush();
-  }
+  if (keepingLog) audioLog().push_back(line);
+  if (logFile) *logFile << line << '\n';
 }
 }  // namespace
 
@@ -99,6 +97,10 @@ AudioMode audioMode() {
 std::vector<std::string>& audioLog() {
   static std::vector<std::string> log;
   return log;
+}
+
+void keepAudioLog(bool on) {
+  keepingLog = on;
 }
 
 void setAudioLogFile(const std::string& path) {
@@ -269,4 +271,5 @@ void shutdownAudio() {
   }
   decodedEffects().clear();
   deviceKeeper.reset();
+  logFile.reset();  // the rest of the log reaches its file
 }

@@ -12,8 +12,11 @@
 enum class AudioMode { Real, Silent };
 void setAudioMode(AudioMode mode);
 AudioMode audioMode();
-// Every music and effect request, one line each, while recording is on.
+// Every music and effect request, one line each, kept in memory only while keeping is on
+// (tests turn it on; a long run would otherwise grow without end).
 std::vector<std::string>& audioLog();
+void keepAudioLog(bool on);
+// Writes every request to the file as well, from now on.
 void setAudioLogFile(const std::string& path);
 
 class AudioChannel {
@@ -60,5 +63,5 @@ std::vector<EffectLoad> effectTable();
 // Every music path and effect file the program can ask for.
 std::vector<std::string> knownEffectIds();
 
-// Stops every channel and frees what the audio library holds.
+// Stops every channel, frees what the audio library holds and closes the log file.
 void shutdownAudio();

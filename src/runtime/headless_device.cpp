@@ -3,6 +3,8 @@
 #include <libtcod/console.h>
 #include <libtcod/image.h>
 
+#include <algorithm>
+
 namespace {
 struct Token {
   const char* text;
@@ -44,8 +46,9 @@ void HeadlessDevice::addScript(const std::string& script) {
   }
 }
 
-void HeadlessDevice::writeScreensTo(const std::string& path) {
+void HeadlessDevice::writeScreensTo(const std::string& path, bool buffered) {
   screens_ = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+  screensBuffered_ = buffered;
 }
 
 std::string screenText(const TCOD_Console& console) {
@@ -53,17 +56,16 @@ std::string screenText(const TCOD_Console& console) {
   std::size_t end = 0;  // just after the text so far, trailing blanks of each row left out
   for (int y = 0; y < console.h; ++y) {
     const TCOD_ConsoleTile* tile = console.tiles + static_cast<std::ptrdiff_t>(y) * console.w;
-    std::size_t rowEnd = end;
+    char* row = text.data() + end;
+    // Every cell is copied, then the blanks at the end are dropped: no branch per cell.
     for (int x = 0; x < console.w; ++x) {
       const int ch = tile[x].ch;
-      if (ch > 0 && ch < 256 && ch != ' ') {
-        text[end + static_cast<std::size_t>(x)] = static_cast<char>(ch);
-        rowEnd = end + static_cast<std::size_t>(x) + 1;
-      }
+      row[x] = ch > 0 && ch < 256 ? static_cast<char>(ch) : ' ';
     }
-    // The row's blanks are already in place; the next row starts after its last character.
-    text[rowEnd] = '\n';
-    end = rowEnd + 1;
+    int width = console.w;
+    while (width > 0 && row[width - 1] == ' ') --width;
+    row[width] = '\n';
+    end += static_cast<std::size_t>(width) + 1;
   }
   text.resize(end);
   return text;
@@ -74,8 +76,14 @@ void HeadlessDevice::writeScreen(const TCOD_Console& shown) {
   if (!keep_ && !screens_) return;
   std::string text = screenText(shown);
   if (screens_) {
-    *screens_ << "=== screen " << screenCount_ << " ===\n" << text;
-    screens_->flush();
+    // Written in pieces small enough for the stream to keep in its buffer (it writes larger
+    // ones at once), so the file is written in blocks, not once for every screen.
+    *screens_ << "=== screen " << screenCount_ << " ===\n";
+    constexpr std::size_t kPiece = 512;
+    for (std::size_t at = 0; at < text.size(); at += kPiece)
+      screens_->write(text.data() + at,
+                      static_cast<std::streamsize>(std::min(kPiece, text.size() - at)));
+    if (!screensBuffered_) screens_->flush();
   }
   if (keep_) kept_.push_back(std::move(text));
 }

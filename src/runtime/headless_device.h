@@ -29,7 +29,9 @@ class HeadlessDevice : public TerminalDevice {
     keys_.clear();
   }
 
-  void writeScreensTo(const std::string& path);
+  // Buffered, the file is complete only once the device ends (the runner's long runs);
+  // otherwise each screen is in the file as soon as it is shown (tests read it while playing).
+  void writeScreensTo(const std::string& path, bool buffered = false);
   void writeScreen(const TCOD_Console& shown);
   int screensWritten() const { return screenCount_; }
   // Keeps every screen in memory too (tests read them back).
@@ -61,6 +63,7 @@ class HeadlessDevice : public TerminalDevice {
   std::deque<ScriptedKey> keys_;
   std::int64_t clockMs_ = 0;
   std::unique_ptr<std::ofstream> screens_;
+  bool screensBuffered_ = false;
   int screenCount_ = 0;
   bool keep_ = false;
   std::vector<std::string> kept_;

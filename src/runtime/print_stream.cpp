@@ -1,51 +1,64 @@
 #include "runtime/print_stream.h"
 
+#include <charconv>
 #include <vector>
 
 #include "runtime/terminal.h"
 
+void appendNumber(std::string& text, double value) {
+  // Formatted without a stream: building and resetting one for each number was a large part
+  // of the cost of a screen full of figures.
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  text.append(buffer, result.ptr);
+}
+
+void appendWhole(std::string& text, long long value) {
+  char buffer[24];
+  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void appendWhole(std::string& text, unsigned long long value) {
+  char buffer[24];
+  text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 namespace {
-// Streams no print holds at the moment. A print is built while another is still open (a value
-// inserted into one stream may print on its own), so each open print takes a stream of its
-// own; building a new string stream for every print was a large part of the cost of a screen.
-std::vector<std::shared_ptr<std::ostringstream>>& idleStreams() {
-  static std::vector<std::shared_ptr<std::ostringstream>> streams;
-  return streams;
+// Texts no print holds at the moment, kept with their room. A print is built while another is
+// still open (a value inserted into one may print on its own), so each open print takes one
+// of its own.
+std::vector<std::string>& idleTexts() {
+  static std::vector<std::string> texts;
+  return texts;
 }
 
-std::shared_ptr<std::ostringstream> takeStream() {
-  auto& idle = idleStreams();
-  if (idle.empty()) return std::make_shared<std::ostringstream>();
-  std::shared_ptr<std::ostringstream> stream = std::move(idle.back());
+std::string takeText() {
+  auto& idle = idleTexts();
+  if (idle.empty()) return std::string();
+  std::string text = std::move(idle.back());
   idle.pop_back();
-  return stream;
-}
-
-// Empties a stream and sets its format back to a new stream's before it is used again.
-void giveBack(std::shared_ptr<std::ostringstream> stream) {
-  static const std::ios_base::fmtflags kNewFlags = std::ostringstream().flags();
-  stream->str(std::string());
-  stream->clear();
-  stream->flags(kNewFlags);
-  stream->width(0);
-  stream->precision(6);
-  stream->fill(' ');
-  idleStreams().push_back(std::move(stream));
+  return text;
 }
 }  // namespace
 
 PrintStream::PrintStream(Terminal* terminal, int x, int y)
-    : stream(takeStream()),
+    : text_(takeText()),
       terminal_(terminal),
       x_(x),
       y_(y),
       exceptionsAtStart_(std::uncaught_exceptions()) {}
 
+std::ostringstream& PrintStream::formatted() {
+  if (!formatted_) formatted_ = std::make_unique<std::ostringstream>();
+  return *formatted_;
+}
+
 PrintStream::~PrintStream() {
-  if (std::uncaught_exceptions() <= exceptionsAtStart_)
-    terminal_->printText(x_, y_, stream->view());
-  // A stream still shared with someone else is left to them.
-  if (stream.use_count() == 1) giveBack(std::move(stream));
+  if (formatted_) text_ += formatted_->view();
+  if (std::uncaught_exceptions() <= exceptionsAtStart_) terminal_->printText(x_, y_, text_);
+  text_.clear();
+  idleTexts().push_back(std::move(text_));
 }
 
 PrintStream out() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/jumps.h"
 
@@ -20,7 +21,7 @@ TCOD_ColorRGB rgb(TCOD_color_t c) {
 }  // namespace
 
 ColorPair colorFor(int n) {
-  const TCOD_color_t table[] = {
+  static const TCOD_color_t table[] = {
       TCOD_darker_blue,    TCOD_darker_green,  TCOD_darker_cyan,  TCOD_darker_red,
       TCOD_darker_magenta, TCOD_darker_yellow, TCOD_lighter_grey, TCOD_lighter_grey,
       TCOD_blue,           TCOD_green,         TCOD_cyan,         TCOD_red,
@@ -43,8 +44,12 @@ static_assert(std::has_unique_object_representations_v<TCOD_ConsoleTile>,
               "cells must compare equal exactly when their bytes do");
 constexpr std::size_t kCells = static_cast<std::size_t>(Terminal::kColumns) * Terminal::kRows;
 
+// Copied whole, which is several times faster than filling cell by cell: some screens clear
+// more than once for every key they wait for.
 void blank(TCOD_Console& console) {
-  std::fill_n(console.tiles, kCells, TCOD_ConsoleTile{' ', kWhite, kBlack});
+  static const std::vector<TCOD_ConsoleTile> blankTiles(kCells,
+                                                        TCOD_ConsoleTile{' ', kWhite, kBlack});
+  std::memcpy(console.tiles, blankTiles.data(), kCells * sizeof(TCOD_ConsoleTile));
 }
 
 std::string rowText(const TCOD_Console& console, int y) {
@@ -138,6 +143,9 @@ void Terminal::printText(int x, int y, std::string_view text) {
   int drawColumn = startColumn;
   int newlines = 0;
   std::size_t afterLastNewline = 0;
+  // Every character takes the colours current now; the cell is written whole.
+  const TCOD_ConsoleTile colored{0, TCOD_ColorRGBA{controlFg_.r, controlFg_.g, controlFg_.b, 255},
+                                 TCOD_ColorRGBA{controlBg_.r, controlBg_.g, controlBg_.b, 255}};
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     if (ch == '\n') {
@@ -147,8 +155,11 @@ void Terminal::printText(int x, int y, std::string_view text) {
       afterLastNewline = i + 1;
       continue;
     }
-    if (drawRow < kRows && drawColumn >= 0 && drawColumn < kColumns)
-      put(drawColumn, drawRow, ch, true);
+    if (drawRow < kRows && drawColumn >= 0 && drawColumn < kColumns) {
+      TCOD_ConsoleTile& tile = console_->tiles[drawRow * kColumns + drawColumn];
+      tile = colored;
+      tile.ch = static_cast<unsigned char>(ch);
+    }
     ++drawColumn;
   }
   column += static_cast<int>(text.size());

@@ -123,7 +123,9 @@ void readSaveLines(std::istream& in, std::span<const SaveLine> lines) {
 }
 
 namespace {
-// Writes all of the text to an open file and flushes it to the disk.
+bool savesSynced = true;
+
+// Writes all of the text to an open file and, while saves are synced, flushes it to the disk.
 bool writeAndSync(int fd, const std::string& content) {
   std::size_t done = 0;
   while (done < content.size()) {
@@ -132,6 +134,7 @@ bool writeAndSync(int fd, const std::string& content) {
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
+  if (!savesSynced) return true;
   while (::fsync(fd) != 0) {
     if (errno != EINTR) return false;
   }
@@ -144,6 +147,10 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 }  // namespace
+
+void setSavesSynced(bool on) {
+  savesSynced = on;
+}
 
 bool replaceFileContent(const std::string& path, const std::string& content) {
   const std::string temporary = path + ".tmp";
@@ -160,6 +167,7 @@ bool replaceFileContent(const std::string& path, const std::string& content) {
     ::unlink(temporary.c_str());
     return false;
   }
+  if (!savesSynced) return true;
   const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);

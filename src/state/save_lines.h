@@ -60,6 +60,10 @@ void readSaveLines(std::istream& in, std::span<const SaveLine> lines);
 // failed or interrupted write never leaves a short file. Returns whether the file now holds
 // the content.
 bool replaceFileContent(const std::string& path, const std::string& content);
+// Whether each save waits until the file and its folder are on the disk. On unless turned off:
+// a player's save must survive a power cut. Scripted runs that save thousands of times, where
+// a lost machine loses nothing of value, may turn it off; what is written stays the same.
+void setSavesSynced(bool on);
 
 // The whole content of a save, read only when it is a regular file (a pipe or a device in
 // its place would block or never end); nothing when it is missing, not regular or unreadable.

@@ -89,6 +89,22 @@ TEST_F(AudioTest, MusicStartsOnlyWhenOnAndDifferent) {
   EXPECT_EQ(audioLog().back(), "music Audio/201_MainTown.ogg loop volume 80");
 }
 
+// A long run keeps nothing of the log in memory; its file still gets every line.
+TEST_F(AudioTest, WithoutKeepingRequestsGoOnlyToTheLogFile) {
+  keepAudioLog(false);
+  setAudioLogFile("audio.txt");
+  musicChannel.playMusic("Audio/201_MainTown.ogg", true, 0);
+  menuEffectChannel.playEffect("GIYes", 0);
+  musicChannel.stopMusic();
+  keepAudioLog(true);
+  EXPECT_TRUE(audioLog().empty());
+  shutdownAudio();  // closes the file
+  EXPECT_EQ(readFile("audio.txt"),
+            "music Audio/201_MainTown.ogg loop volume 80\n"
+            "effect GIYes menu volume 80\n"
+            "music stop\n");
+}
+
 TEST_F(AudioTest, VolumeStepsAreClamped) {
   musicChannel.volume = 5;
   musicChannel.lowerVolume(9);

@@ -216,6 +216,8 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     int prepared;  // 0: a first start with no save; 1, 2: a prepared character
   };
   std::vector<Seed> seeds = {{11u, 0}, {23u, 1}, {37u, 2}};
+  // Thousands of saves need not wait for the disk, as in the runner's long runs.
+  setSavesSynced(false);
   // KORVANE_SOAK_SEED=N plays the seeds N+1, N+2 and N+3 instead, to hunt with other keys.
   if (const char* base = std::getenv("KORVANE_SOAK_SEED")) {
     const auto first = static_cast<unsigned>(std::strtoul(base, nullptr, 10));

@@ -66,7 +66,8 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned long long seed) {
+RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned long long seed,
+                      bool synced) {
   {
     std::ofstream file(folder / "keys.txt", std::ios::binary | std::ios::trunc);
     file << keys;
@@ -75,7 +76,7 @@ RunResult runHeadless(const fs::path& folder, const std::string& keys, unsigned 
       "cd '" + folder.string() +
       "' && '" KORVANE_HEADLESS_BIN
       "' --keys keys.txt --screens screens.txt --audio-log audio.txt --seed " +
-      std::to_string(seed) + " > stdout.txt 2>&1";
+      std::to_string(seed) + (synced ? "" : " --no-sync") + " > stdout.txt 2>&1";
   const int status = std::system(command.c_str());
   RunResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -35,7 +35,8 @@ class HeadlessTest : public ::testing::Test {
 };
 
 // Runs korvane-headless in `folder` and returns its exit code; screens and the
-// audio log are read back from files in the folder.
+// audio log are read back from files in the folder. Saves do not wait for the disk
+// unless `synced` (the window game's always do).
 struct RunResult {
   int exitCode = -1;
   std::vector<std::vector<std::string>> screens;  // each screen: 25 rows
@@ -43,7 +44,7 @@ struct RunResult {
   const std::vector<std::string>& last() const { return screens.back(); }
 };
 RunResult runHeadless(const std::filesystem::path& folder, const std::string& keys,
-                      unsigned long long seed = 1);
+                      unsigned long long seed = 1, bool synced = false);
 
 std::string readFile(const std::filesystem::path& path);
 

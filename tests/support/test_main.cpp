@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/audio.h"
+
 // Present only in the sanitizer build.
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 
@@ -151,6 +153,8 @@ int runEachInAChild() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Tests read what the audio was asked for back from memory.
+  keepAudioLog(true);
   const char* forkEach = std::getenv("KORVANE_FORK_EACH");
   if (forkEach != nullptr && std::string(forkEach) == "1" && !GTEST_FLAG_GET(list_tests)) {
     return runEachInAChild();
