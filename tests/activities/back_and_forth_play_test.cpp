@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/player_battle_state.h"
 #include "enemies/current_enemy.h"
 #include "road/road_hero.h"
 #include "runtime/audio.h"
@@ -62,11 +63,17 @@ class BackAndForthPilot : public ScreenPilot {
   int strangeInARow_ = 0;
 };
 
-// The screens every run passes: pauses, the point pages of a level-up, item offers.
-std::vector<Rule> withCommonRules(std::vector<Rule> rules) {
-  rules.push_back({"Press any key to continue", "k"});
-  rules.push_back({"[A] Assign Later", "a\n"});
-  rules.push_back({"] Salvage", "s\n"});
+// The screens every run passes, asked before the run's own: pauses, the hero's first
+// choices, the prompt after many wrong keys, a death, the point pages of a level-up, item
+// offers.
+std::vector<Rule> withCommonRules(const std::vector<Rule>& own) {
+  std::vector<Rule> rules = {{"Press any key to continue", "k"},
+                             {"Choose Mantra Type:", "1\n"},
+                             {"Would you like to resume the game?", "1\n"},
+                             {"] Respawn", "1\n"},
+                             {"[A] Assign Later", "a\n"},
+                             {"] Salvage", "s\n"}};
+  rules.insert(rules.end(), own.begin(), own.end());
   return rules;
 }
 
@@ -76,12 +83,15 @@ class BackAndForth : public ::testing::Test {
     dir_ = std::make_unique<TempDir>(/*inMemory=*/true);
     fs::create_directory("Data");
     setAudioMode(AudioMode::Silent);
+    loadAllEffects();
     startRoadHero("Walker", 40, 900, 400);
     blueSlimeDefeated = 1;
     townUnlocked = 1;
     ASSERT_TRUE(saveCharacterFile());
     ASSERT_TRUE(reloadRoadHero());
     godMode = 1;  // the runs are about the way back, not about surviving
+    bonusAttack = 20;
+    playerAttack = strength * attackPerStrength;
     gold = 1e7;
   }
   void TearDown() override {
@@ -90,8 +100,8 @@ class BackAndForth : public ::testing::Test {
   }
 
   // Plays from the hub on the small stack; the number of round trips made.
-  int play(std::vector<Rule> rules) {
-    auto owned = std::make_unique<BackAndForthPilot>(withCommonRules(std::move(rules)));
+  int play(const std::vector<Rule>& rules) {
+    auto owned = std::make_unique<BackAndForthPilot>(withCommonRules(rules));
     const BackAndForthPilot* pilot = owned.get();
     int trips = 0;
     runOnSmallStack([&] {
@@ -115,10 +125,10 @@ TEST_F(BackAndForth, ColosseumAndPortalsTakeEachOtherBack) {
 }
 
 TEST_F(BackAndForth, RunningFromTrainingComesBackToTheColosseum) {
-  const int trips = play({{"You are now in a simulation.", "k", true},
-                          {"] Run (", "5\n"},
-                          {"| COLOSSEUM:", "r\n"},
-                          {"[C] Character", "f\n"}});
+  // The ultimate meter is kept empty: running is refused while it is charged.
+  const int trips = play({{"| COLOSSEUM:", "r\n", true},
+                          {"[C] Character", "f\n"},
+                          {"ATK:", "5\n", false, [] { ultMeter = 0; }}});
   EXPECT_EQ(trips, kRoundTrips + 1) << lastScreen_;
 }
 
@@ -146,10 +156,10 @@ TEST_F(BackAndForth, FightsEndWhereTheyWereStarted) {
     silverKeys = 1e7;
     portal1Active = 1;
     portal1EnemiesLeft = 1e7;
-    std::vector<Rule> rules = {{"] Run (", "1\n"},
-                               {c.place, c.startKey, true, firstRanks},
+    std::vector<Rule> rules = {{c.place, c.startKey, true, firstRanks},
                                {"| COLOSSEUM:", "2\n"},
-                               {"[C] Character", "f\n"}};
+                               {"[C] Character", "f\n"},
+                               {"ATK:", "1\n"}};
     EXPECT_EQ(play(std::move(rules)), kRoundTrips + 1) << lastScreen_;
   }
 }
