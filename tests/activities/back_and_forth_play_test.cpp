@@ -139,11 +139,12 @@ TEST_F(BackAndForth, FightsEndWhereTheyWereStarted) {
     const char* name;
     const char* startKey;
     const char* place;
+    double* wins;  // a tally every won fight of the kind raises
   };
   const Case cases[] = {
-      {"arena win", "1\n", "| COLOSSEUM:"},
-      {"ranked win", "3\n", "| COLOSSEUM:"},
-      {"keystone win", "1\n", "| KEYSTONE PORTALS:"},
+      {"arena win", "1\n", "| COLOSSEUM:", &arenaOpponentsDefeated},
+      {"ranked win", "3\n", "| COLOSSEUM:", &rankedGamesPlayed},
+      {"keystone win", "1\n", "| KEYSTONE PORTALS:", &keystoneGuardiansDefeated},
   };
   // Opponents that fall at once, kept at the first rank so every fight stays as short.
   enemyStatFactor = 0.0001;
@@ -160,7 +161,11 @@ TEST_F(BackAndForth, FightsEndWhereTheyWereStarted) {
                                {"| COLOSSEUM:", "2\n"},
                                {"[C] Character", "f\n"},
                                {"ATK:", "1\n"}};
+    const double before = *c.wins;
     EXPECT_EQ(play(std::move(rules)), kRoundTrips + 1) << lastScreen_;
+    // Nearly every fight is won; the odd one lost to an opponent's lucky turns still ends back
+    // here through the hub.
+    EXPECT_GT(*c.wins - before, kRoundTrips * 9 / 10);
   }
 }
 
