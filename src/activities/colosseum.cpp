@@ -36,6 +36,7 @@
 #include "state/town.h"
 #include "talk/gladius.h"
 #include "talk/townsfolk_portraits.h"
+#include "town/location_reentry.h"
 #include "town/walking.h"
 
 std::string colosseumInput;
@@ -358,22 +359,31 @@ After dispatchColosseumWord(const std::string& word) {
   return After::Restart;
 }
 
+// One visit: the entry steps, then the menu until a word asks for a fresh visit. False once
+// the screen is shown with an "a" still pending.
+bool visitColosseum() {
+  fatigue = 0;
+  inColosseum = 1;
+  setRankedLeagueName();
+  grantLeagueRewards();
+  if (playerExp >= expForNextLevel) checkLevelUp();
+  After next = After::Redraw;
+  while (next == After::Redraw) {
+    if (colosseumInput == "a" || colosseumInput == "A") return false;
+    drawColosseum();
+    colosseumInput.clear();
+    colosseumInput = readFirstWord();
+    next = dispatchColosseumWord(colosseumInput);
+  }
+  return true;
+}
+
+// The portals, the fights and the point pages all come back here; a running colosseum takes
+// them in by a fresh visit, so going back and forth never stacks a second copy.
+ReenterableScreen colosseumScreen;
+
 }  // namespace
 
 void showColosseum() {
-  for (;;) {  // each pass is a fresh entry: a restart comes back here
-    fatigue = 0;
-    inColosseum = 1;
-    setRankedLeagueName();
-    grantLeagueRewards();
-    if (playerExp >= expForNextLevel) checkLevelUp();
-    After next = After::Redraw;
-    while (next == After::Redraw) {
-      if (colosseumInput == "a" || colosseumInput == "A") return;
-      drawColosseum();
-      colosseumInput.clear();
-      colosseumInput = readFirstWord();
-      next = dispatchColosseumWord(colosseumInput);
-    }
-  }
+  colosseumScreen.runVisits(visitColosseum);
 }

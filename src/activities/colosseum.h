@@ -9,5 +9,6 @@ extern double masteryRetrainCost;
 
 // The colosseum menu: the arena, the keystone portals, ranked matchmaking, retraining,
 // training and Gladius. Leaves by the hub jump or into a fight; it returns to its caller
-// only when entered with an "a" still pending.
+// only when entered with an "a" still pending. Called while it runs (from the portals, a
+// finished fight or a point page), it unwinds to the running copy for a fresh visit.
 void showColosseum();

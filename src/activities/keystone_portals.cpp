@@ -37,6 +37,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "text_lists/random_text.h"
+#include "town/location_reentry.h"
 #include "town/walking.h"
 
 std::string generatedPortalName;
@@ -209,15 +210,20 @@ bool dispatchPortalsWord(const std::string& word) {
   return true;
 }
 
+// Every handled word shows the screen again with its entry steps, as a fresh visit.
+bool visitPortals() {
+  runEntrySteps();
+  drawPortalsScreen();
+  return dispatchPortalsWord(readFirstWord());
+}
+
+// A fight's end and the point pages come back here; a running copy takes them in.
+ReenterableScreen portalsScreen;
+
 }  // namespace
 
 void showKeystonePortals() {
-  // Every handled word shows the screen again with its entry steps, as a fresh visit.
-  for (;;) {
-    runEntrySteps();
-    drawPortalsScreen();
-    if (!dispatchPortalsWord(readFirstWord())) return;
-  }
+  portalsScreen.runVisits(visitPortals);
 }
 
 void fillPortalSlot1() {

@@ -6,8 +6,9 @@
 extern std::string generatedPortalName;
 
 // The keystone portals screen: four portal slots, their fights and the chests of their keys.
-// Leaves into a fight (never to return) or, with "A", to the colosseum; returns only when
-// that colosseum visit returns.
+// Leaves into a fight (never to return) or, with "A", to the colosseum (the running one when
+// there is one); returns only when a colosseum visit it started returns. Called while it
+// runs, it unwinds to the running copy for a fresh visit.
 void showKeystonePortals();
 
 // Open a closed slot: a dungeon name and 2 to 6 enemies (doubled on Inferno, doubled again

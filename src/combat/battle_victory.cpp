@@ -173,6 +173,7 @@ void chainNextFight() {
     saveMainFile();
     resetBattleState();
     playerHp = playerMaxHp;
+    // The colosseum that started the fight takes the player back; the battle's calls unwind.
     showColosseum();
     jumpToHub();
   }
@@ -184,6 +185,7 @@ void chainNextFight() {
       rollArtifactDrop();
     }
     resetBattleState();
+    // Likewise the running portals screen.
     showKeystonePortals();
     jumpToHub();
   }

@@ -122,6 +122,7 @@ void showGetaway() {
   playerHp = toInt32(colosseumSavedHp);
   // No escape leaves the player on 0 HP, not even a snapshot that was never taken.
   if (playerHp < 1) playerHp = 1;
+  // Back to the running colosseum, unwinding the battle's calls.
   showColosseum();
   // The training fight is over: leaving the colosseum goes to the hub, not back to it.
   jumpToHub();

@@ -31,6 +31,7 @@
 #include "town/digging_lines.h"
 #include "town/hub_loop.h"
 #include "town/hub_screen.h"
+#include "town/location_reentry.h"
 #include "town/location_screens.h"
 #include "town/walking.h"
 
@@ -191,13 +192,12 @@ void sleepThroughNight() {
   showNotice("You have slept for " + std::to_string(hours) + " hours!");
 }
 
-}  // namespace
-
-void showCampground() {
+// One visit, from the entry until a pending "a" is seen (false); the loop has no other end.
+bool visitCampground() {
   enterCampground();
   locationInput = "";
   for (;;) {
-    if (locationInput == "a" || locationInput == "A") return;
+    if (locationInput == "a" || locationInput == "A") return false;
     const double upgradeCost = houseLevel;
     const std::int32_t dieSides = diggingDieSides();
     drawCampground(upgradeCost);
@@ -227,4 +227,14 @@ void showCampground() {
       jumpToHub();
     }
   }
+}
+
+// An item found by digging comes back here through the return to where the player was; the
+// running campground takes it in with a fresh visit.
+ReenterableScreen campgroundScreen;
+
+}  // namespace
+
+void showCampground() {
+  campgroundScreen.runVisits(visitCampground);
 }

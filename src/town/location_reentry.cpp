@@ -5,15 +5,17 @@ namespace {
 struct ScreenRestart {
   const ReenterableScreen* screen;
 };
+
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+};
 }  // namespace
 
 void ReenterableScreen::run(void (*enter)(), void (*pass)()) {
   if (depth_ > 0) throw ScreenRestart{this};
-  struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& d) : depth(d) { ++depth; }
-    ~DepthGuard() { --depth; }
-  } guard(depth_);
+  DepthGuard guard(depth_);
   enter();
   for (;;) {
     try {
@@ -21,6 +23,18 @@ void ReenterableScreen::run(void (*enter)(), void (*pass)()) {
     } catch (const ScreenRestart& restart) {
       if (restart.screen != this) throw;
       enter();
+    }
+  }
+}
+
+void ReenterableScreen::runVisits(bool (*visit)()) {
+  if (depth_ > 0) throw ScreenRestart{this};
+  DepthGuard guard(depth_);
+  for (;;) {
+    try {
+      if (!visit()) return;
+    } catch (const ScreenRestart& restart) {
+      if (restart.screen != this) throw;
     }
   }
 }

@@ -29,8 +29,9 @@ bool locationFlagSet(Location location);
 
 // The return to where the player was. At the first location of the order whose flag is
 // set: reset the battle state (the flags are read before it clears them) and enter that
-// location; when its screen returns, so does this. With no flag set: run beforeHubJump, if
-// any, and jump to the hub without a reset (the hub pass resets).
+// location (a location already running is unwound to, never stacked again); when its screen
+// returns, so does this. With no flag set: run beforeHubJump, if any, and jump to the hub
+// without a reset (the hub pass resets).
 void returnToLocation(ReturnOrder order, void (*beforeHubJump)() = nullptr);
 // The same rule under the name the exploration screens use.
 void returnToCurrentLocation(ReturnOrder order);

@@ -28,6 +28,7 @@
 #include "state/story.h"
 #include "state/town.h"
 #include "support/headless.h"
+#include "support/small_stack.h"
 
 namespace {
 
@@ -208,8 +209,8 @@ void expectSavesRead() {
   }
 }
 
-// Thousands of random keys over three seeds never crash, hang or leave an unreadable save,
-// and between them they show a screen of every family of the game.
+// Thousands of random keys over three seeds never crash, hang, grow the stack or leave an
+// unreadable save, and between them they show a screen of every family of the game.
 TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
   struct Seed {
     unsigned seed;
@@ -238,7 +239,8 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
     resetNewCharacter();
     if (prepared > 0) prepareSave(prepared == 2);
     SoakRun run(seed, 20000);
-    playSeed(run, seed);
+    // On a small stack, so that places calling each other in a circle fail here at once.
+    runOnSmallStack([&] { playSeed(run, seed); });
     EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
     EXPECT_GT(run.screens, 1000);
     expectSavesRead();
