@@ -298,8 +298,11 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     }
     std::ofstream(path, std::ios::trunc) << edited;
     resetNewCharacter();
-    SoakRun run(61, 6000);
-    playSeed(run, 61, startupKeys(true) + "1\n11\n");
+    // KORVANE_SOAK_SEED=N plays seed N+1 instead, to hunt with other keys.
+    const char* base = std::getenv("KORVANE_SOAK_SEED");
+    const unsigned seed = base ? static_cast<unsigned>(std::strtoul(base, nullptr, 10)) + 1 : 61;
+    SoakRun run(seed, 6000);
+    playSeed(run, seed, startupKeys(true) + "1\n11\n");
     EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
     EXPECT_GT(run.screens, 500);
     const auto hub = std::find(familyNames().begin(), familyNames().end(), "hub");
