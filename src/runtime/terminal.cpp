@@ -121,16 +121,11 @@ void Terminal::clear() {
   row = column = 0;
 }
 
-void Terminal::put(int x, int y, int ch, bool colored) {
+void Terminal::put(int x, int y, int ch) {
   // Callers keep (x, y) on the console.
   TCOD_ConsoleTile& tile = console_->tiles[y * kColumns + x];
   tile.ch = static_cast<unsigned char>(ch);
-  if (colored) {
-    tile.fg = TCOD_ColorRGBA{controlFg_.r, controlFg_.g, controlFg_.b, 255};
-    tile.bg = TCOD_ColorRGBA{controlBg_.r, controlBg_.g, controlBg_.b, 255};
-  } else {
-    tile.fg = kWhite;
-  }
+  tile.fg = kWhite;
 }
 
 void Terminal::printText(int x, int y, std::string_view text) {
@@ -175,7 +170,7 @@ void Terminal::printAtCursor(const std::string& text) {
     int x = column;
     for (char ch : text) {
       if (x >= kColumns) break;
-      if (x >= 0) put(x, row, ch, false);
+      if (x >= 0) put(x, row, ch);
       ++x;
     }
   }

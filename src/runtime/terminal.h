@@ -62,7 +62,7 @@ class Terminal {
   KeyEvent nextKey(bool flush);
   int handleKey(const KeyEvent& key);
   int waitKeyNoHook(bool flush);
-  void put(int x, int y, int ch, bool colored);
+  void put(int x, int y, int ch);
   // Shows one line over the bottom row until the next redraw; the console keeps its text.
   void showPassingLine(const std::string& text);
 
