@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
+#include "progression/levels.h"
 #include "state/account.h"
 #include "state/character.h"
 #include "state/character_file.h"
 #include "state/class_files.h"
+#include "state/conversions.h"
 #include "state/session.h"
 #include "state/settings.h"
 
@@ -216,6 +220,33 @@ void readMainSaveText(const std::string& content) {
   clampVolumes();
 }
 
+// A character's level as its slot shows it: a whole level a character can reach. Only an
+// edited character file holds another, and the main save must never hold one.
+double slotLevel(double level) {
+  return std::clamp(truncated(level), 0.0, kMaxLevel);
+}
+
+// A number line's value when the writer could have made it: a finite double. The words for
+// values that are not finite, and numbers beyond a double's range, are never written.
+std::optional<double> writtenNumber(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (!line.empty() && line.front() == '+') line.remove_prefix(1);
+  double value = 0;
+  const char* end = line.data() + line.size();
+  const auto [stop, error] = std::from_chars(line.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool anySlotInUse() {
+  for (const auto& slots : kSlotSummaries) {
+    for (const SlotSummary& summary : slots) {
+      if (*summary.level >= 1) return true;
+    }
+  }
+  return false;
+}
+
 // Adds play time to a summary, carrying whole hours out of the minutes.
 void addPlayTime(const SlotSummary& summary, double seconds) {
   double& minutes = *summary.minutes;
@@ -252,7 +283,7 @@ bool saveMainFile() {
       const bool followDisk = characterOnDisk && characterOnDisk->className == className &&
                               characterOnDisk->slot == currentSlot && gameModeCode != "3" &&
                               !characterLostForGood();
-      *summary->level = followDisk ? characterOnDisk->level : playerLevel;
+      *summary->level = slotLevel(followDisk ? characterOnDisk->level : playerLevel);
       *summary->name = followDisk ? characterOnDisk->name : characterName;
       *summary->modeName = followDisk ? characterOnDisk->modeName : gameModeName;
     }
@@ -261,6 +292,9 @@ bool saveMainFile() {
   }
   lastClassName = className;
   lastGender = gender;
+  // The game only ever sets the marker to 1, before a slot holds a character; an edited
+  // character file may have brought in another value, which the file must never hold.
+  if (anyCharacterSaved != 0 || anySlotInUse()) anyCharacterSaved = 1;
   if (mainSaveHeld) {
     // A damaged main save that could not be set aside is never written over.
     mainSaveFailed = true;
@@ -289,7 +323,7 @@ int rebuildSlotSummaries(bool keepMatchingPlayTime) {
         const bool sameCharacter = keepMatchingPlayTime && *summary.level >= 1 &&
                                    *summary.name == onDisk->name &&
                                    *summary.modeName == onDisk->modeName;
-        *summary.level = onDisk->level;
+        *summary.level = slotLevel(onDisk->level);
         *summary.name = onDisk->name;
         *summary.modeName = onDisk->modeName;
         if (!sameCharacter) *summary.hours = *summary.minutes = 0;
@@ -331,7 +365,27 @@ MainSaveRead loadMainFile(bool atStart) {
 }
 
 bool mainSaveTextFits(const std::string& content) {
-  return fitsSaveLines(content, kMainSaveLines, std::size(kMainSaveLines));
+  if (!fitsSaveLines(content, kMainSaveLines, std::size(kMainSaveLines))) return false;
+  // The values too: one the game never writes would hide characters and stay at the next write.
+  const std::vector<std::string_view> lines = splitLines(content, std::size(kMainSaveLines));
+  for (const SaveLine& row : kMainSaveLines) {
+    if (row.kind != SaveLine::Kind::Text && !writtenNumber(lines[row.line - 1])) return false;
+  }
+  bool anyLevel = false;
+  for (const auto& slots : kSlotSummaries) {
+    for (const SlotSummary& summary : slots) {
+      const std::optional<std::string_view> line =
+          lineHolding(kMainSaveLines, lines, summary.level);
+      if (!line) continue;  // a summary kept in memory only
+      const double level = writtenNumber(*line).value_or(-1);
+      if (level != slotLevel(level)) return false;
+      anyLevel = anyLevel || level >= 1;
+    }
+  }
+  // The game only ever sets the marker to 1, and does so before any slot holds a character.
+  const double saved =
+      writtenNumber(*lineHolding(kMainSaveLines, lines, &anyCharacterSaved)).value_or(-1);
+  return saved == 1 || (saved == 0 && !anyLevel);
 }
 
 void setAugmentDefaults() {

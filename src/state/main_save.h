@@ -49,8 +49,9 @@ struct MainSaveRead {
 // changes nothing and a damaged one leaves the values in play as they are.
 MainSaveRead loadMainFile(bool atStart = false);
 
-// Whether a text is a main save as the game writes it: its line count, and a number on each
-// number line.
+// Whether a text is a main save as the game writes it: its line count, a finite number on each
+// number line, slot levels that a character can have, and the saved-characters marker at 0
+// with every slot empty or at 1.
 bool mainSaveTextFits(const std::string& content);
 
 // The augment unlocks a first run starts with (Old Potato only); the start-up sets them

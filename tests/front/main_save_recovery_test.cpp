@@ -36,6 +36,8 @@ enum class Damage {
   Pipe,
   DanglingLink,
   Huge,
+  Value,            // one line holds a value the game never writes
+  EveryNumberLine,  // every number line holds 2.5e9
 };
 
 enum class Backup { None, Good, Damaged };
@@ -44,6 +46,8 @@ struct Case {
   const char* name;
   Damage damage;
   Backup backup;
+  int line = 0;  // for Damage::Value
+  const char* value = "";
 };
 
 std::string withLine(std::vector<std::string> lines, int line, const std::string& value) {
@@ -85,7 +89,7 @@ class MainSaveRecovery : public ::testing::TestWithParam<Case> {
   }
 
   // Turns the main save into the damaged thing; returns its bytes when it is a regular file.
-  std::string damage(Damage kind) {
+  std::string damage(Damage kind, int line = 0, const std::string& value = "") {
     const std::string text = joinLines(good);
     std::string bytes;
     switch (kind) {
@@ -130,6 +134,17 @@ class MainSaveRecovery : public ::testing::TestWithParam<Case> {
       case Damage::Huge:
         while (bytes.size() < 20u << 20) bytes += text;
         break;
+      case Damage::Value:
+        bytes = withLine(good, line, value);
+        break;
+      case Damage::EveryNumberLine: {
+        std::vector<std::string> lines = good;
+        for (const SaveLine& row : mainSaveLines()) {
+          if (row.kind == SaveLine::Kind::Number) lines.at(row.line - 1) = "2.5e9";
+        }
+        bytes = joinLines(lines);
+        break;
+      }
     }
     writeFile(kMainSavePath, bytes);
     return bytes;
@@ -179,7 +194,7 @@ TEST_P(MainSaveRecovery, NoCharacterIsHiddenAndTheDamageIsKept) {
     backup = joinLines(lines);
     writeFile(kMainSaveBackupPath, backup);
   }
-  const std::string bytes = damage(c.damage);
+  const std::string bytes = damage(c.damage, c.line, c.value);
 
   // Blank lines cover the start-up screens (more of them when the defaults bring back the
   // first-run welcome); the title menu passes over the rest.
@@ -228,6 +243,17 @@ TEST_F(MainSaveRecovery, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
   EXPECT_TRUE(fileText(kMainSavePath) == bytes);
 }
 
+// Deleting a character empties its slot and keeps its file: that is no damage, and the
+// character stays deleted.
+TEST_F(MainSaveRecovery, ADeletedCharacterIsNotDamage) {
+  playGame(startupKeys(false) + "1\ndel1\n");
+  const RunResult run = runHeadless(dir->path(), std::string(10, '\n') + "1\n11\n");
+  EXPECT_EQ(screensShowing(run, "The main save"), 0);
+  EXPECT_EQ(screensShowing(run, "[11] Load Brak"), 0);
+  EXPECT_GT(screensShowing(run, "[44] Load Wyn"), 0);
+  EXPECT_FALSE(fs::exists(kAside));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damage, MainSaveRecovery,
     ::testing::Values(Case{"Missing", Damage::Missing, Backup::None},
@@ -243,7 +269,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Directory", Damage::Directory, Backup::Good},
                       Case{"Pipe", Damage::Pipe, Backup::None},
                       Case{"DanglingLink", Damage::DanglingLink, Backup::Good},
-                      Case{"Huge", Damage::Huge, Backup::None}),
+                      Case{"Huge", Damage::Huge, Backup::None},
+                      // Well formed, with a value the game never writes.
+                      Case{"MarkerUnset", Damage::Value, Backup::None, 20, "0"},
+                      Case{"MarkerTwo", Damage::Value, Backup::Good, 20, "2"},
+                      Case{"LevelNegative", Damage::Value, Backup::None, 1, "-1"},
+                      Case{"LevelNan", Damage::Value, Backup::Good, 1, "nan"},
+                      Case{"LevelHuge", Damage::Value, Backup::None, 1, "1e308"},
+                      Case{"LevelFraction", Damage::Value, Backup::Damaged, 4, "1.5"},
+                      Case{"LevelAboveTheCap", Damage::Value, Backup::None, 4, "301"},
+                      Case{"InfinityInACounter", Damage::Value, Backup::Good, 39, "inf"},
+                      Case{"NanInASetting", Damage::Value, Backup::None, 42, "-nan"},
+                      Case{"EveryNumberLine", Damage::EveryNumberLine, Backup::Good}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,10 +15,18 @@
 #include "state_test_support.h"
 
 namespace {
-// Gives every line its own value: numbers the line number and a quarter, texts a word.
+// A value of its own for each number line: the line number and a quarter, where the game
+// allows it. Slot levels are whole and the saved-characters marker is 0 or 1.
+double distinctNumber(const SaveLine& row) {
+  if (row.number == &anyCharacterSaved) return 1;
+  if (row.line <= 6 || row.line == 77 || (row.line >= 79 && row.line <= 84)) return row.line;
+  return row.line + 0.25;
+}
+
+// Gives every line its own value: numbers as above, texts a word.
 void fillDistinct() {
   for (const SaveLine& row : mainSaveLines()) {
-    if (row.number) *row.number = row.line + 0.25;
+    if (row.number) *row.number = distinctNumber(row);
     if (row.text) *row.text = "text " + std::to_string(row.line);
   }
   className = "text 13";  // copied into line 13 by every write
@@ -91,7 +99,7 @@ TEST(MainSave, EveryLineRoundTrips) {
   loadMainFile();
   for (const SaveLine& row : mainSaveLines()) {
     if (row.number) {
-      EXPECT_EQ(*row.number, row.line + 0.25) << row.line;
+      EXPECT_EQ(*row.number, distinctNumber(row)) << row.line;
     } else {
       EXPECT_EQ(*row.text, "text " + std::to_string(row.line)) << row.line;
     }
@@ -170,6 +178,91 @@ TEST(MainSave, AFileThatDoesNotFitIsSetAsideAndNotRead) {
   clearAll();
   EXPECT_EQ(loadMainFile().state, MainSaveRead::State::Read);
   EXPECT_EQ(fullscreenOn, 42.25);
+}
+
+// A file of the right shape whose values the game never writes is damaged too: read, it would
+// hide characters and be written back as it is. The values the game does write still read.
+TEST(MainSave, ValuesTheGameNeverWritesMakeTheFileDamaged) {
+  TempWorkDir dir;
+  characterInPlay = 0;
+  fillDistinct();
+  saveMainFile();
+  const std::vector<std::string> good = fileLines(kMainSavePath);
+  ASSERT_TRUE(mainSaveTextFits(joinLines(good)));
+  const auto with = [&](std::vector<std::pair<int, std::string>> changes) {
+    std::vector<std::string> lines = good;
+    for (const auto& [line, value] : changes) lines.at(line - 1) = value;
+    return joinLines(lines);
+  };
+  std::vector<std::pair<int, std::string>> allSlotsEmpty;
+  for (int line : {1, 2, 3, 4, 5, 6, 77, 79, 80, 81, 82, 83, 84})
+    allSlotsEmpty.push_back({line, "0"});
+  const auto plus = [](std::vector<std::pair<int, std::string>> changes, int line,
+                       const std::string& value) {
+    changes.push_back({line, value});
+    return changes;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"marker 0 beside a character", with({{20, "0"}}), false},
+      {"marker 0 beside a slot-2 character", with(plus(allSlotsEmpty, 20, "0")), true},
+      {"marker 0, only a slot-2 character", with(plus(plus(allSlotsEmpty, 20, "0"), 83, "7")),
+       false},
+      {"marker 2", with({{20, "2"}}), false},
+      {"marker 0.5", with({{20, "0.5"}}), false},
+      {"marker -1", with({{20, "-1"}}), false},
+      {"marker 1 with every slot empty", with(allSlotsEmpty), true},
+      {"level -1", with({{1, "-1"}}), false},
+      {"level 1.5", with({{4, "1.5"}}), false},
+      {"level 301", with({{84, "301"}}), false},
+      {"level 1e308", with({{1, "1e308"}}), false},
+      {"level 2.5e9 (Battlemage)", with({{77, "2.5e9"}}), false},
+      {"level nan", with({{1, "nan"}}), false},
+      {"level 300", with({{1, "300"}}), true},
+      {"level -0", with({{2, "-0"}}), true},
+      {"level written as +7.0e0", with({{3, "+7.0e0"}}), true},
+      {"inf in a counter", with({{39, "inf"}}), false},
+      {"-inf in a volume", with({{56, "-inf"}}), false},
+      {"-nan in a trial", with({{46, "-nan"}}), false},
+      {"a number past a double's range", with({{53, "1e999"}}), false},
+      {"a huge but finite counter", with({{53, "1.5e308"}}), true},
+      {"a carriage return after a level", with({{1, "1\r"}}), true},
+      {"a negative counter", with({{40, "-12"}}), true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mainSaveTextFits(c.text), c.fits) << c.what;
+    writeFile(kMainSavePath, c.text);
+    const MainSaveRead read = loadMainFile();
+    EXPECT_EQ(read.state, c.fits ? MainSaveRead::State::Read : MainSaveRead::State::Damaged)
+        << c.what;
+    std::filesystem::remove(kMainSavePath);
+  }
+}
+
+// An edited character file may hold any level and any marker; the slot shows a level a
+// character can have, so the main save the game writes always reads back.
+TEST(MainSave, AnEditedCharacterNeverMakesTheMainSaveUnreadable) {
+  TempWorkDir dir;
+  characterInPlay = 1;
+  currentSlot = 2;
+  className = "Ranger";
+  characterName = "Odd";
+  gameModeName = "Softcore";
+  const struct {
+    double level, marker, shown;
+  } cases[] = {
+      {2.5e9, 1, 300}, {1e308, 0, 300}, {-2.5e9, 2.5e9, 0}, {7.75, -3, 7}, {NAN, 0, 0}, {12, 0, 12},
+  };
+  for (const auto& c : cases) {
+    playerLevel = c.level;
+    anyCharacterSaved = c.marker;
+    ASSERT_TRUE(saveMainFile());
+    EXPECT_EQ(rangerSlot2Level, c.shown) << c.level;
+    EXPECT_TRUE(mainSaveTextFits(fileText(kMainSavePath))) << c.level << " " << c.marker;
+  }
 }
 
 TEST(MainSave, AFailedWriteIsReportedButTheSummaryIsStillUpdated) {
