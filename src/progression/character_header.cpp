@@ -153,8 +153,9 @@ std::string dexterityExplanation() {
   const double d = dexterity;
   const int critical = toInt32((d * 0.5 + 1) * 100 / (d * 0.5 + 100));
   const int evasion = toInt32((d / 6 + 1) * 100 / (d / 5 + 70));
+  // A huge DEX makes both infinite, saturated at the 32-bit top: the bonus must not pass it.
   if (weaponType == "Sword" || weaponType == "Dagger") {
-    return " --> " + std::to_string(critical + 10) + "% Critical Chance, " +
+    return " --> " + std::to_string(saturatingAdd(critical, 10)) + "% Critical Chance, " +
            std::to_string(evasion) + "% Evasion";
   }
   if (weaponType == "Mace" || weaponType == "Maul") {
@@ -162,7 +163,7 @@ std::string dexterityExplanation() {
   }
   if (weaponType == "Bow" || weaponType == "Crossbow") {
     return " --> " + std::to_string(critical) + "% Critical Chance, " +
-           std::to_string(evasion + 10) + "% Evasion";
+           std::to_string(saturatingAdd(evasion, 10)) + "% Evasion";
   }
   return " --> " + std::to_string(critical) + "% Critical Chance, " + std::to_string(evasion) +
          "% Evasion";

@@ -335,7 +335,8 @@ void rerollTavernBusiness() {
   const int e1 = randomMod(atLeastOne(level));
   const int e2 = randomMod(190);
   const int e3 = randomMod(100);
-  patronsWaiting += rollDie(4) + 2 * (e1 + 1);
+  // A level from an edited file sizes a die near 2^31: saturate, the cap follows anyway.
+  patronsWaiting += saturatingAdd(rollDie(4), saturatingMul(2, e1 + 1));
   capTavernPatrons();
   beerRestockPrice = std::max(truncated(e2 + 10 - 5 * level), 10.0);
   beerPrice = e3 + 100 + 10 * level;

@@ -205,6 +205,12 @@ TEST_F(CharacterHeader, DexterityExplanationByWeaponType) {
       {100, "Maul", "    DEX: [100] + [   ] --> 0% Crit (Mace/Maul), 19% Evasion"},
       {100, "Bow", "    DEX: [100] + [   ] --> 34% Critical Chance, 29% Evasion"},
       {100, "Staff", "    DEX: [100] + [   ] --> 34% Critical Chance, 19% Evasion"},
+      // A DEX edited near the double's top: both percentages saturate, bonus or not (the row
+      // runs past the 80 columns).
+      {1e308, "Sword",
+       "    DEX: [2147483647] + [   ] --> 2147483647% Critical Chance, 2147483647% Evasi"},
+      {1e308, "Bow",
+       "    DEX: [2147483647] + [   ] --> 2147483647% Critical Chance, 2147483647% Evasi"},
   };
   detailedCharStatsOn = 1;
   for (const Case& c : cases) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -25,10 +27,13 @@
 #include "state/main_save.h"
 #include "state/resets.h"
 #include "state/save_lines.h"
+#include "state/session.h"
 #include "state/story.h"
 #include "state/town.h"
+#include "state/world_clock.h"
 #include "support/headless.h"
 #include "support/small_stack.h"
+#include "town/hub_loop.h"
 
 namespace {
 
@@ -51,6 +56,14 @@ struct SoakRun {
   std::map<std::string, int> shapes;   // family name + shape -> times seen
   std::map<std::string, int> unknown;  // shape of a screen no family claims -> times seen
   std::map<std::string, std::string> unknownSample;
+  // What the first hub screen found (victories -1: no hub yet). The daily refresh brings the
+  // victories since the last one back to 0, raises the price drift by 10 and caps the
+  // tavern's patrons at 999.
+  struct {
+    double victories = -1;
+    double priceDrift = 0;
+    double patrons = 0;
+  } firstHub;
 };
 
 // A player at random: it reads which family the screen belongs to, then presses keys drawn
@@ -75,6 +88,9 @@ class RandomPlayer : public HeadlessDevice {
     if (entry >= 0) {
       const auto family = static_cast<std::size_t>(familyOf(entry));
       ++run_.counts[family];
+      if (familyNames()[family] == "hub" && run_.firstHub.victories < 0) {
+        run_.firstHub = {victoriesSinceRefresh, priceDrift, patronsWaiting};
+      }
       if (kShapesFile) ++run_.shapes[familyNames()[family] + "\n" + screenShape(screen)];
     } else {
       ++run_.counts.back();
@@ -273,31 +289,63 @@ TEST(RandomKeys, PlayEveryScreenFamilyWithoutFault) {
   }
 }
 
+// The file line (from 1) of the character file's row that holds `global`.
+int characterFileLineOf(const void* global) {
+  for (const SaveLine& row : characterFileLines()) {
+    if (row.number == global || row.integer == global || row.text == global) return row.line;
+  }
+  return 0;
+}
+
+// A new program's slot list offers the prepared character, every number line of its file
+// edited to `value` but for a few kept lines. The daily refresh is due, so that the first hub
+// pass runs it on the edited values. The level and experience stay as prepared: a huge level
+// makes every item roll wait for days, and experience past its threshold spends the keys on
+// hundreds of level-ups before the hub.
+void prepareEditedSave(const std::string& value) {
+  fs::create_directory("Data");
+  fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
+  resetBattleState();  // no place left open by an earlier run in this process
+  resetNewCharacter();
+  prepareSave(false);
+  anyCharacterSaved = 1;  // the slot page offers the character from the first start
+  ASSERT_TRUE(saveMainFile());
+  const std::string path = "Data/savefileb_korvane.dat";
+  const int refreshLine = characterFileLineOf(&victoriesSinceRefresh);
+  const int keptLines[] = {characterFileLineOf(&playerLevel), characterFileLineOf(&playerExp),
+                           characterFileLineOf(&expForNextLevel)};
+  std::string edited;
+  std::istringstream lines(readFile(path));
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (number == refreshLine) {
+      edited += "5\n";
+    } else if (std::find(std::begin(keptLines), std::end(keptLines), number) !=
+               std::end(keptLines)) {
+      edited += line + "\n";
+    } else {
+      edited += (isNumberLine(line) ? value : line) + "\n";
+    }
+  }
+  std::ofstream(path, std::ios::trunc) << edited;
+  resetNewCharacter();
+  // As in a new program: a character still in play would be saved at the start, over the
+  // edited file, before the slot list reads it; the developer words start closed.
+  characterInPlay = 0;
+  cheatMode = 0;
+}
+
 // Every number line of the character file edited to a value far outside the 32-bit range:
-// the slot list loads it (or refuses it), and thousands of keys from the hub on never reach
-// undefined behaviour. The sanitizer build stops at the first report.
+// the slot list loads it, the daily refresh runs on its values at the first hub pass, and
+// thousands of keys from the hub on never reach undefined behaviour. The sanitizer build
+// stops at the first report.
 TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
-  const std::pair<const char*, bool> cases[] = {
-      {"2.5e9", true},
-      {"1e308", false},
-      {"-2.5e9", false}};  // false: it may fall in its first fight
-  for (const auto& [value, playsInTown] : cases) {
+  setSavesSynced(false);
+  for (const char* value : {"2.5e9", "1e308", "-2.5e9"}) {
     SCOPED_TRACE(value);
     TempDir dir(/*inMemory=*/true);
-    fs::create_directory("Data");
-    fs::create_directory_symlink(fs::path(KORVANE_SOURCE_DIR) / "assets" / "Terminal", "Terminal");
-    resetNewCharacter();
-    prepareSave(false);
-    anyCharacterSaved = 1;  // the slot page offers the character from the first start
-    ASSERT_TRUE(saveMainFile());
-    const std::string path = "Data/savefileb_korvane.dat";
-    std::string edited;
-    std::istringstream lines(readFile(path));
-    for (std::string line; std::getline(lines, line);) {
-      edited += (isNumberLine(line) ? std::string(value) : line) + "\n";
-    }
-    std::ofstream(path, std::ios::trunc) << edited;
-    resetNewCharacter();
+    prepareEditedSave(value);
     // KORVANE_SOAK_SEED=N plays seed N+1 instead, to hunt with other keys.
     const char* base = std::getenv("KORVANE_SOAK_SEED");
     const unsigned seed = base ? static_cast<unsigned>(std::strtoul(base, nullptr, 10)) + 1 : 61;
@@ -305,10 +353,10 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     playSeed(run, seed, startupKeys(true) + "1\n11\n");
     EXPECT_FALSE(run.hung) << "no key asked for an hour after this screen:\n" << run.lastScreen;
     EXPECT_GT(run.screens, 500);
-    const auto hub = std::find(familyNames().begin(), familyNames().end(), "hub");
-    if (playsInTown) {
-      EXPECT_GT(run.counts[static_cast<std::size_t>(hub - familyNames().begin())], 0);
-    }
+    // The first hub pass ran the daily refresh on the file's values, the tavern's included.
+    EXPECT_EQ(run.firstHub.victories, 0);
+    EXPECT_EQ(run.firstHub.priceDrift, std::stod(value) + 10);
+    EXPECT_LE(run.firstHub.patrons, 999);
   }
 }
 

@@ -143,6 +143,28 @@ TEST_F(TavernTest, TheReRollAddsPatronsAndSetsPricesFromTheLevel) {
   EXPECT_EQ(patronsWaiting, 999);
 }
 
+// A level edited far past the 32-bit range sizes a die of 2^31 - 1 sides: the patrons it
+// brings saturate and are capped, and the prices stay finite.
+TEST_F(TavernTest, TheReRollOfAHugeLevelCapsThePatrons) {
+  const struct {
+    double level;
+    double waiting;
+  } cases[] = {{2.5e9, 0}, {1e308, 0}, {2147483647, 2147483647}, {2.5e9, -2.5e9}};
+  for (const auto& c : cases) {
+    // Seeds spread over the engine's range: a small seed draws a small first patron roll.
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      seedAllEngines(seed * 107374182);
+      tavernLevel = c.level;
+      patronsWaiting = c.waiting;
+      rerollTavernBusiness();
+      EXPECT_LE(patronsWaiting, 999) << c.level << " " << seed;
+      EXPECT_GT(patronsWaiting, c.waiting < 0 ? c.waiting : 0) << c.level << " " << seed;
+      EXPECT_EQ(beerRestockPrice, 10) << c.level;
+      EXPECT_GE(beerPrice, 10 * c.level) << c.level;
+    }
+  }
+}
+
 TEST_F(TavernTest, UpgradesRaiseTheLevelAndThePriceUpToTheirTops) {
   EXPECT_EQ(nextTavernUpgradePrice(250, 10), 390);
   EXPECT_EQ(nextTavernUpgradePrice(250, 0), 375);
