@@ -357,6 +357,8 @@ TEST(RandomKeys, AnEditedFileOfOutOfRangeNumbersPlaysWithoutFault) {
     EXPECT_EQ(run.firstHub.victories, 0);
     EXPECT_EQ(run.firstHub.priceDrift, std::stod(value) + 10);
     EXPECT_LE(run.firstHub.patrons, 999);
+    // Whatever the character file held, the main save written from it reads back.
+    EXPECT_TRUE(mainSaveTextFits(readFile(kMainSavePath)));
   }
 }
 
