@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -15,11 +17,14 @@
 #include "state_test_support.h"
 
 namespace {
+// The lines of the slot levels: slot 1 of the six classes, the Battlemage's, then slot 2.
+constexpr int kSlotLevelLines[] = {1, 2, 3, 4, 5, 6, 77, 79, 80, 81, 82, 83, 84};
+
 // A value of its own for each number line: the line number and a quarter, where the game
 // allows it. Slot levels are whole and the saved-characters marker is 0 or 1.
 double distinctNumber(const SaveLine& row) {
   if (row.number == &anyCharacterSaved) return 1;
-  if (row.line <= 6 || row.line == 77 || (row.line >= 79 && row.line <= 84)) return row.line;
+  if (std::ranges::find(kSlotLevelLines, row.line) != std::end(kSlotLevelLines)) return row.line;
   return row.line + 0.25;
 }
 
@@ -195,8 +200,7 @@ TEST(MainSave, ValuesTheGameNeverWritesMakeTheFileDamaged) {
     return joinLines(lines);
   };
   std::vector<std::pair<int, std::string>> allSlotsEmpty;
-  for (int line : {1, 2, 3, 4, 5, 6, 77, 79, 80, 81, 82, 83, 84})
-    allSlotsEmpty.push_back({line, "0"});
+  for (int line : kSlotLevelLines) allSlotsEmpty.push_back({line, "0"});
   const auto plus = [](std::vector<std::pair<int, std::string>> changes, int line,
                        const std::string& value) {
     changes.push_back({line, value});

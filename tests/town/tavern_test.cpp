@@ -144,7 +144,7 @@ TEST_F(TavernTest, TheReRollAddsPatronsAndSetsPricesFromTheLevel) {
 }
 
 // A level edited far past the 32-bit range sizes a die of 2^31 - 1 sides: the patrons it
-// brings saturate and are capped, and the prices stay finite.
+// brings saturate and are capped, and the restock price stays at its floor.
 TEST_F(TavernTest, TheReRollOfAHugeLevelCapsThePatrons) {
   const struct {
     double level;
